@@ -1,0 +1,20 @@
+// Composes the terms of one chain from its digit pool and its widths.
+#pragma once
+
+#include "chains/chain_digits.h"
+#include "frame/random_source.h"
+
+namespace tovak {
+
+// `widths` holds one character '1' to '4' per term (1 to 9 terms); the pool
+// holds exactly as many digits as the widths add up to. On true, `out` holds
+// one term per width, in order: term k has width k digits, the leading digits
+// are pairwise different and never 0, no two neighbouring digits of a term are
+// equal, and the terms read in order spell the (rearranged) pool. On false the
+// pool is rearranged and `out` may hold a partial chain; the caller draws a
+// new pool. Draws from `random` in a fixed order: the order is part of every
+// worksheet.
+bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& out,
+                       const char* widths);
+
+}  // namespace tovak

@@ -1,0 +1,59 @@
+// The outline of every level: which sections run, in which order.
+#include "frame/generate_level.h"
+#include "level10/level10_drill.h"
+
+namespace tovak {
+
+// Levels whose sections are not built yet write their header only.
+int GenerateLevel1(GeneratorState& state) {
+  WriteHeader(state, 1);
+  return 0;
+}
+
+int GenerateLevel2(GeneratorState& state) {
+  WriteHeader(state, 2);
+  return 0;
+}
+
+int GenerateLevel3(GeneratorState& state) {
+  WriteHeader(state, 3);
+  return 0;
+}
+
+int GenerateLevel4(GeneratorState& state) {
+  WriteHeader(state, 4);
+  return 0;
+}
+
+int GenerateLevel5(GeneratorState& state) {
+  WriteHeader(state, 5);
+  return 0;
+}
+
+int GenerateLevel6(GeneratorState& state) {
+  WriteHeader(state, 6);
+  return 0;
+}
+
+int GenerateLevel7(GeneratorState& state) {
+  WriteHeader(state, 7);
+  return 0;
+}
+
+int GenerateLevel8(GeneratorState& state) {
+  WriteHeader(state, 8);
+  return 0;
+}
+
+int GenerateLevel9(GeneratorState& state) {
+  WriteHeader(state, 9);
+  return 0;
+}
+
+int GenerateLevel10(GeneratorState& state) {
+  WriteHeader(state, 10);
+  BuildLevel10Drill(state);
+  return 0;
+}
+
+}  // namespace tovak

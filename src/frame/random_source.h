@@ -1,0 +1,46 @@
+// The random source behind every draw of a worksheet: PCG32 (XSH RR, 64-bit
+// state, 32-bit output). One object per call, so a seed gives the same sheet
+// everywhere and concurrent calls never disturb each other or the host's rand().
+#pragma once
+
+#include <cstdint>
+
+namespace tovak {
+
+class RandomSource {
+ public:
+  // Seeded as pcg32_srandom_r(seed, 54).
+  void Seed(uint32_t seed) {
+    state_ = 0;
+    inc_ = (uint64_t{54} << 1) | 1u;
+    Next32();
+    state_ += seed;
+    Next32();
+    draws_ = 0;
+  }
+
+  uint32_t Next32() {
+    const uint64_t old = state_;
+    state_ = old * 6364136223846793005ULL + inc_;
+    const auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+    const auto rot = static_cast<uint32_t>(old >> 59u);
+    ++draws_;
+    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+  }
+
+  // One rand() of the generators: 0 to 2^31 - 1, never negative.
+  int32_t Draw() { return static_cast<int32_t>(Next32() >> 1); }
+
+  // Draw() % bound, the only reduction the generators use.
+  int32_t Below(int32_t bound) { return Draw() % bound; }
+
+  // Values yielded since seeding.
+  uint64_t draws() const { return draws_; }
+
+ private:
+  uint64_t state_ = 0;
+  uint64_t inc_ = 0;
+  uint64_t draws_ = 0;
+};
+
+}  // namespace tovak
