@@ -1,15 +1,27 @@
+// Every golden sheet reproduced byte for byte, with the same number of draws.
 #include <gtest/gtest.h>
-#include <cstdio>
-#include "frame/generate_level.h"
-#include "frame/worksheet_text.h"
-using namespace tovak;
-TEST(Scratch, Level10) {
-  for (int seed = 1; seed <= 3; ++seed) {
-    GeneratorState s{};
-    InitGenerator(s, seed);
-    GenerateUntilComplete(10, s);
-    char buf[2048];
-    EncodeWorksheet(s.sheet, buf);
-    std::printf("%s draws=%llu\n", buf, (unsigned long long)s.random.draws());
+
+#include "sheet_helpers.h"
+
+namespace tovak::testing {
+namespace {
+
+class GoldenSheet : public ::testing::TestWithParam<int> {};
+
+TEST_P(GoldenSheet, MatchesTextAndDraws) {
+  const int level = GetParam();
+  for (int seed : GoldenSeeds(level)) {
+    GeneratorState state;
+    Generate(state, level, seed);
+    EXPECT_EQ(Encode(state), GoldenText(level, seed)) << "level " << level << " seed " << seed;
+    EXPECT_EQ(state.random.draws(), GoldenDraws(level, seed))
+        << "level " << level << " seed " << seed;
   }
 }
+
+// Levels whose sections are all built; the others join as they are built.
+INSTANTIATE_TEST_SUITE_P(Levels, GoldenSheet, ::testing::Values(10),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace tovak::testing
