@@ -11,6 +11,11 @@ namespace {
 std::atomic<long> allocations{0};
 }  // namespace
 
+// GCC pairs the replaced operator delete with its inlined malloc and warns.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t n) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
