@@ -1,12 +1,12 @@
 // The chain term generator: fixed pools with known outcomes, and the output
 // rules over many random pools.
+#include "chains/pattern_chain.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include "chains/pattern_chain.h"
 
 namespace tovak::testing {
 namespace {

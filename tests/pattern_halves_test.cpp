@@ -1,5 +1,7 @@
 // Levels 5 to 7: the patterns that can never carry subtractions, the chain
 // groups of the reference sheets, and the bound on the runs of a half.
+#include "chains/pattern_halves.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "chains/pattern_halves.h"
 #include "chains/width_patterns.h"
 #include "frame/generate_level.h"
 #include "sheet_helpers.h"
@@ -42,8 +43,8 @@ bool CanStayWithin(const std::string& widths, const std::vector<bool>& minus, in
 
 // Tries every placement of `count` subtracted terms, none first and no two
 // neighbours, starting from position `from`.
-bool SomePlacementWorks(const std::string& widths, std::vector<bool>& minus, int count,
-                        size_t from, int64_t limit) {
+bool SomePlacementWorks(const std::string& widths, std::vector<bool>& minus, int count, size_t from,
+                        int64_t limit) {
   if (count == 0) return CanStayWithin(widths, minus, limit);
   for (size_t k = from; k < widths.size(); ++k) {
     minus[k] = true;
@@ -70,8 +71,7 @@ TEST(PatternHalves, HopelessListsAreThePatternsThatCannotCarryTheSubtractions) {
       if (!SomePlacementWorks(widths, minus, c.subtracted, 1, limit)) derived.insert(widths);
     }
     const auto listed = HopelessPatternsOf(c.level);
-    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), derived)
-        << "level " << c.level;
+    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), derived) << "level " << c.level;
   }
 }
 

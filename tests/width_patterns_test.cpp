@@ -1,11 +1,11 @@
 // The width pattern tables and the pick of ten patterns.
+#include "chains/width_patterns.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
-
-#include "chains/width_patterns.h"
 
 namespace tovak::testing {
 namespace {

@@ -37,25 +37,43 @@ struct HalfProfile {
   Cell random_cells[kMaxRandomCells];
   int random_cell_count;
   int counted_swaps;
-  int subtracted;          // terms negated in each subtraction chain
-  bool equal_term_test;    // neighbouring chains may not repeat a term in place
-  int first_decimal;       // chains from here on are shown with two decimals
+  int subtracted;        // terms negated in each subtraction chain
+  bool equal_term_test;  // neighbouring chains may not repeat a term in place
+  int first_decimal;     // chains from here on are shown with two decimals
 };
 
 const HalfProfile& ProfileOf(int level) {
   static const HalfProfile kLevel5 = {
-      kLevel5Patterns, kLevel5Hopeless, 7, 14,
-      {{12, 3}, {12, 4}, {13, 0}, {13, 1}, {13, 2}, {13, 3}, {13, 4}}, 7, 50, 3, false, 5};
-  static const HalfProfile kLevel6 = {
-      kLevel6Patterns, kLevel6Hopeless, 7, 12,
-      {{10, 4}, {11, 0}, {11, 1}, {11, 2}, {11, 3}, {11, 4}}, 6, 30, 3, false, kSheetChains};
+      kLevel5Patterns,
+      kLevel5Hopeless,
+      7,
+      14,
+      {{12, 3}, {12, 4}, {13, 0}, {13, 1}, {13, 2}, {13, 3}, {13, 4}},
+      7,
+      50,
+      3,
+      false,
+      5};
+  static const HalfProfile kLevel6 = {kLevel6Patterns,
+                                      kLevel6Hopeless,
+                                      7,
+                                      12,
+                                      {{10, 4}, {11, 0}, {11, 1}, {11, 2}, {11, 3}, {11, 4}},
+                                      6,
+                                      30,
+                                      3,
+                                      false,
+                                      kSheetChains};
   static const HalfProfile kLevel7 = {
-      kLevel7Patterns, {}, 6, 10,
-      {{9, 0}, {9, 1}, {9, 2}, {9, 3}, {9, 4}}, 5, 30, 2, true, kSheetChains};
+      kLevel7Patterns, {}, 6, 10, {{9, 0}, {9, 1}, {9, 2}, {9, 3}, {9, 4}}, 5, 30, 2, true,
+      kSheetChains};
   switch (level) {
-    case 5: return kLevel5;
-    case 6: return kLevel6;
-    default: return kLevel7;
+    case 5:
+      return kLevel5;
+    case 6:
+      return kLevel6;
+    default:
+      return kLevel7;
   }
 }
 

@@ -4,12 +4,18 @@ namespace tovak {
 
 std::span<const char* const> PatternTableOf(int level) {
   switch (level) {
-    case 5: return kLevel5Patterns;
-    case 6: return kLevel6Patterns;
-    case 7: return kLevel7Patterns;
-    case 8: return kLevel8Patterns;
-    case 9: return kLevel9Patterns;
-    default: return {};
+    case 5:
+      return kLevel5Patterns;
+    case 6:
+      return kLevel6Patterns;
+    case 7:
+      return kLevel7Patterns;
+    case 8:
+      return kLevel8Patterns;
+    case 9:
+      return kLevel9Patterns;
+    default:
+      return {};
   }
 }
 
