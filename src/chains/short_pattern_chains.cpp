@@ -43,6 +43,8 @@ struct ShortWork {
   ChainTerms terms;
 };
 
+// The shuffles divide by the cell count on every draw; the counts are
+// spelled out as constants so that the divisions are cheap.
 void FillGrid(int level, const ShortProfile& profile, RandomSource& random, ShortWork& work) {
   const int cells = kSheetChains * profile.rows;
   for (int x = 0; x < cells; ++x) work.cell[x] = x % 9 + 1;
@@ -51,17 +53,19 @@ void FillGrid(int level, const ShortProfile& profile, RandomSource& random, Shor
     work.cell[last_row + c] = random.Below(profile.random_digits);
   }
   if (level == 8) {
+    constexpr int kCells = kSheetChains * 7;
     for (int made = 0; made < 50;) {
-      const int a = random.Below(cells);
-      const int b = random.Below(cells);
+      const int a = random.Below(kCells);
+      const int b = random.Below(kCells);
       if (a == b) continue;
       std::swap(work.cell[a], work.cell[b]);
       ++made;
     }
   } else {
+    constexpr int kCells = kSheetChains * 5;
     for (int i = 0; i < 25; ++i) {
-      const int a = random.Below(cells);
-      const int b = random.Below(cells);
+      const int a = random.Below(kCells);
+      const int b = random.Below(kCells);
       std::swap(work.cell[a], work.cell[b]);
     }
   }
