@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,14 +24,19 @@ struct LevelRules {
   int random_cells;         // grid cells that hold a random digit
   int random_digit_bound;   // a random cell holds a digit below this
   bool all_totals_tested;   // level 8 tests the subtraction chains only
+  int first_seed;
   int seeds;
 };
 
+// Levels 8 and 9 take far more draws per sheet; their seeds start after
+// those of the reference sheets, which the golden test already pins down.
 constexpr LevelRules kRules[] = {
-    {5, 7, 3, 10000, 5, 7, 7, 10, true, 150}, {6, 7, 3, 1000, 5, 6, 6, 10, true, 100},
-    {7, 6, 2, 1000, 5, 5, 5, 10, true, 300},  {8, 5, 2, 100, 10, 7, 7, 7, false, 25},
-    {9, 4, 1, 100, 10, 5, 5, 10, true, 25},
+    {5, 7, 3, 10000, 5, 7, 7, 10, true, 1, 150}, {6, 7, 3, 1000, 5, 6, 6, 10, true, 1, 100},
+    {7, 6, 2, 1000, 5, 5, 5, 10, true, 1, 300},  {8, 5, 2, 100, 10, 7, 7, 7, false, 21, 15},
+    {9, 4, 1, 100, 10, 5, 5, 10, true, 21, 15},
 };
+
+void PrintTo(const LevelRules& rules, std::ostream* os) { *os << "level " << rules.level; }
 
 bool IsSubtractionChain(int q) { return q == 3 || q == 4 || q == 8 || q == 9; }
 
@@ -152,7 +157,7 @@ class PatternSheet : public ::testing::TestWithParam<LevelRules> {};
 
 TEST_P(PatternSheet, EverySheetKeepsTheChainRules) {
   const LevelRules& rules = GetParam();
-  for (int seed = 1; seed <= rules.seeds; ++seed) {
+  for (int seed = rules.first_seed; seed < rules.first_seed + rules.seeds; ++seed) {
     SCOPED_TRACE("level " + std::to_string(rules.level) + " seed " + std::to_string(seed));
     GeneratorState state;
     Generate(state, rules.level, seed);
