@@ -44,29 +44,41 @@ struct HalfProfile {
 
 const HalfProfile& ProfileOf(int level) {
   static const HalfProfile kLevel5 = {
-      kLevel5Patterns,
-      kLevel5Hopeless,
-      7,
-      14,
-      {{12, 3}, {12, 4}, {13, 0}, {13, 1}, {13, 2}, {13, 3}, {13, 4}},
-      7,
-      50,
-      3,
-      false,
-      5};
-  static const HalfProfile kLevel6 = {kLevel6Patterns,
-                                      kLevel6Hopeless,
-                                      7,
-                                      12,
-                                      {{10, 4}, {11, 0}, {11, 1}, {11, 2}, {11, 3}, {11, 4}},
-                                      6,
-                                      30,
-                                      3,
-                                      false,
-                                      kSheetChains};
+      .patterns = kLevel5Patterns,
+      .hopeless = kLevel5Hopeless,
+      .terms = 7,
+      .rows = 14,
+      .random_cells = {{12, 3}, {12, 4}, {13, 0}, {13, 1}, {13, 2}, {13, 3}, {13, 4}},
+      .random_cell_count = 7,
+      .counted_swaps = 50,
+      .subtracted = 3,
+      .equal_term_test = false,
+      .first_decimal = 5,
+  };
+  static const HalfProfile kLevel6 = {
+      .patterns = kLevel6Patterns,
+      .hopeless = kLevel6Hopeless,
+      .terms = 7,
+      .rows = 12,
+      .random_cells = {{10, 4}, {11, 0}, {11, 1}, {11, 2}, {11, 3}, {11, 4}},
+      .random_cell_count = 6,
+      .counted_swaps = 30,
+      .subtracted = 3,
+      .equal_term_test = false,
+      .first_decimal = kSheetChains,
+  };
   static const HalfProfile kLevel7 = {
-      kLevel7Patterns, {}, 6, 10, {{9, 0}, {9, 1}, {9, 2}, {9, 3}, {9, 4}}, 5, 30, 2, true,
-      kSheetChains};
+      .patterns = kLevel7Patterns,
+      .hopeless = {},
+      .terms = 6,
+      .rows = 10,
+      .random_cells = {{9, 0}, {9, 1}, {9, 2}, {9, 3}, {9, 4}},
+      .random_cell_count = 5,
+      .counted_swaps = 30,
+      .subtracted = 2,
+      .equal_term_test = true,
+      .first_decimal = kSheetChains,
+  };
   switch (level) {
     case 5:
       return kLevel5;

@@ -29,8 +29,16 @@ struct ShortProfile {
 };
 
 const ShortProfile& ProfileOf(int level) {
-  static const ShortProfile kLevel8 = {kLevel8Patterns, 5, 7, 3, 7};
-  static const ShortProfile kLevel9 = {kLevel9Patterns, 4, 5, 5, 10};
+  static const ShortProfile kLevel8 = {.patterns = kLevel8Patterns,
+                                       .terms = 5,
+                                       .rows = 7,
+                                       .first_random_cell = 3,
+                                       .random_digits = 7};
+  static const ShortProfile kLevel9 = {.patterns = kLevel9Patterns,
+                                       .terms = 4,
+                                       .rows = 5,
+                                       .first_random_cell = 5,
+                                       .random_digits = 10};
   return level == 8 ? kLevel8 : kLevel9;
 }
 

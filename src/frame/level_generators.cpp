@@ -28,6 +28,8 @@ int GenerateLevel4(GeneratorState& state) {
   return 0;
 }
 
+// Levels 5 and 6: the chains; their product and quotient sections are still
+// to come.
 int GenerateLevel5(GeneratorState& state) {
   WriteHeader(state, 5);
   if (BuildPatternHalves(state, 5) == -1) return -1;
