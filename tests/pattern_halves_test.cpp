@@ -130,7 +130,13 @@ TEST(PatternHalves, AHalfOverItsRunBoundStartsTheLevelAgain) {
       bounded.bounds.pattern_half_runs = 1;
       const int first = GenerateLevel(level, bounded);
       ASSERT_TRUE(first == 0 || first == -1);
-      if (first == -1) ++gave_up;
+      if (first == -1) {
+        ++gave_up;
+        // Giving up leaves the chains unwritten: they are written only once
+        // both halves are done.
+        EXPECT_EQ(bounded.sheet.chains[0].term_count, 0);
+        EXPECT_EQ(bounded.sheet.chains[0].answer[0], '\0');
+      }
 
       // With room for some runs per half the level still completes, through
       // as many fresh starts as it needs.
