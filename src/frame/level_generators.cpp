@@ -1,5 +1,8 @@
 // The outline of every level: which sections run, in which order.
 #include "frame/generate_level.h"
+
+#include "chains/pattern_halves.h"
+#include "chains/short_pattern_chains.h"
 #include "level10/level10_drill.h"
 
 namespace tovak {
@@ -25,28 +28,34 @@ int GenerateLevel4(GeneratorState& state) {
   return 0;
 }
 
+// Levels 5 and 6: the chains; their product and quotient sections are still
+// to come.
 int GenerateLevel5(GeneratorState& state) {
   WriteHeader(state, 5);
+  if (BuildPatternHalves(state, 5) == -1) return -1;
   return 0;
 }
 
 int GenerateLevel6(GeneratorState& state) {
   WriteHeader(state, 6);
+  if (BuildPatternHalves(state, 6) == -1) return -1;
   return 0;
 }
 
 int GenerateLevel7(GeneratorState& state) {
   WriteHeader(state, 7);
-  return 0;
+  return BuildPatternHalves(state, 7);
 }
 
 int GenerateLevel8(GeneratorState& state) {
   WriteHeader(state, 8);
+  BuildShortPatternChains(state, 8);
   return 0;
 }
 
 int GenerateLevel9(GeneratorState& state) {
   WriteHeader(state, 9);
+  BuildShortPatternChains(state, 9);
   return 0;
 }
 
