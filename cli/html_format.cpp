@@ -13,13 +13,18 @@ namespace {
 // The printable area every page is laid out for, and the type sizes.
 constexpr double kPageWidthMm = 186.0;
 constexpr double kCellPaddingMm = 1.5;  // each side of a number cell
-constexpr double kMaxChainFontMm = 4.6;  // 13 pt
-constexpr double kMaxRowFontMm = 4.6;
-constexpr double kMaxKeyFontMm = 3.9;  // 11 pt
+constexpr double kMaxChainFontMm = 7.0;  // 20 pt, for the few big terms of the easy levels
+constexpr double kChainTermsMaxHeightMm = 110.0;
+constexpr double kChainLineHeight = 1.25;
+constexpr double kMinAnswerBoxMm = 10.0;
+constexpr double kMaxRowFontMm = 5.0;
+constexpr double kMaxKeyFontMm = 4.2;  // 12 pt
+constexpr double kMinKeyFontMm = 3.4;  // below it the key wraps to five answers a line
+constexpr double kKeyIndexEm = 1.6;    // the question number before each answer
 constexpr double kRowsGapMm = 6.0;     // between the multiplication and division tables
 constexpr double kIndexColumnMm = 8.0;
 constexpr double kSignColumnMm = 6.0;
-constexpr double kKeyLabelColumnMm = 34.0;
+constexpr double kKeyLabelColumnMm = 30.0;
 // Estimates are 8% generous: the installed font may differ a little.
 constexpr double kWidthMargin = 1.08;
 
@@ -72,9 +77,14 @@ struct PlacedColumn {
   double width_em = 0;
 };
 
-PlacedColumn Place(std::vector<std::string_view> texts) {
+// Decimal points are lined up within a column of one chain; the operands of
+// separate questions in rows are only right-aligned.
+PlacedColumn Place(std::vector<std::string_view> texts, bool align_points) {
   PlacedColumn placed;
   placed.column = PlaceColumn(texts);
+  if (!align_points) {
+    for (ColumnPlacement& p : placed.column.placements) p = ColumnPlacement{};
+  }
   for (size_t i = 0; i < texts.size(); ++i) {
     placed.width_em =
         std::max(placed.width_em, NumberWidthEm(texts[i]) + TrailEm(placed.column.placements[i]));
@@ -105,12 +115,16 @@ void AddChains(std::string& out, const Worksheet& record) {
   for (const ChainQuestion& chain : chains) {
     std::vector<std::string_view> texts;
     for (const auto& term : Terms(chain)) texts.push_back(FieldText(term));
-    columns.push_back(Place(std::move(texts)));
+    columns.push_back(Place(std::move(texts), true));
     widest_em = std::max(widest_em, columns.back().width_em);
     rows = std::max(rows, TermCount(chain));
   }
   const double column_mm = kPageWidthMm / static_cast<double>(chains.size());
-  const double font = FittingFont(widest_em, column_mm - 2 * kCellPaddingMm, kMaxChainFontMm);
+  const double tallest_mm =
+      rows > 0 ? kChainTermsMaxHeightMm / (kChainLineHeight * rows) : kMaxChainFontMm;
+  const double font = FittingFont(widest_em, column_mm - 2 * kCellPaddingMm,
+                                  std::min(kMaxChainFontMm, tallest_mm));
+  const double box_mm = std::max(kMinAnswerBoxMm, 1.6 * font);
 
   out += "<h2>Addition and subtraction</h2>\n";
   out += "<table class=\"chains\" style=\"" + FontStyle(font) + "\">\n<thead><tr>";
@@ -128,7 +142,10 @@ void AddChains(std::string& out, const Worksheet& record) {
     out += "</tr>\n";
   }
   out += "</tbody>\n<tfoot><tr>";
-  for (size_t c = 0; c < chains.size(); ++c) out += "<td class=\"answer\"><div class=\"box\"></div></td>";
+  for (size_t c = 0; c < chains.size(); ++c) {
+    out += "<td class=\"answer\"><div class=\"box\" style=\"height:" + Mm(box_mm) +
+           "\"></div></td>";
+  }
   out += "</tr></tfoot>\n</table>\n";
 }
 
@@ -138,38 +155,46 @@ struct RowSection {
   std::vector<std::string_view> lefts, rights, answers;
 };
 
-// A table of questions "n.  a op b = [box]" that is `width_mm` wide at most.
-void AddRowTable(std::string& out, const RowSection& section, double width_mm) {
-  out += "<div class=\"rows\" style=\"width:" + Mm(width_mm) + "\">\n<h2>" +
-         std::string(section.title) + "</h2>\n";
-  if (section.lefts.empty()) {
-    out += "</div>\n";
-    return;
-  }
-  const PlacedColumn left = Place(section.lefts);
-  const PlacedColumn right = Place(section.rights);
+// Columns of a row table beside the two number columns and the box.
+constexpr double kRowFixedMm = kIndexColumnMm + 2 * kSignColumnMm + 6 * kCellPaddingMm;
+
+// The widths in em of a section's operands and answer box.
+struct RowWidths {
+  PlacedColumn left, right;
+  double box_em = 0;
+  double total_em() const { return left.width_em + right.width_em + box_em; }
+};
+
+RowWidths MeasureRows(const RowSection& section) {
+  RowWidths widths{Place(section.lefts, false), Place(section.rights, false), 0};
   double answer_em = 0;
   for (std::string_view answer : section.answers) {
     answer_em = std::max(answer_em, NumberWidthEm(answer));
   }
-  const double box_em = std::max(answer_em + 1.0, 5.0);
-  const double fixed_mm = kIndexColumnMm + 2 * kSignColumnMm + 6 * kCellPaddingMm;
-  const double font = FittingFont(left.width_em + right.width_em + box_em, width_mm - fixed_mm,
-                                  kMaxRowFontMm);
+  widths.box_em = std::max(answer_em + 1.0, 5.0);
+  return widths;
+}
+
+// A table of questions "n.  a op b = [box]" in type of `font` mm.
+void AddRowTable(std::string& out, const RowSection& section, double width_mm, double font) {
+  out += "<div class=\"rows\" style=\"width:" + Mm(width_mm) + "\">\n<h2>" +
+         std::string(section.title) + "</h2>\n";
+  const RowWidths widths = MeasureRows(section);
   const auto column = [&](double em) { return Mm(em * font * kWidthMargin + 2 * kCellPaddingMm); };
 
   out += "<table class=\"ops\" style=\"" + FontStyle(font) + "\">\n<colgroup>";
   out += "<col style=\"width:" + Mm(kIndexColumnMm) + "\">";
-  out += "<col style=\"width:" + column(left.width_em) + "\">";
+  out += "<col style=\"width:" + column(widths.left.width_em) + "\">";
   out += "<col style=\"width:" + Mm(kSignColumnMm) + "\">";
-  out += "<col style=\"width:" + column(right.width_em) + "\">";
+  out += "<col style=\"width:" + column(widths.right.width_em) + "\">";
   out += "<col style=\"width:" + Mm(kSignColumnMm) + "\">";
-  out += "<col style=\"width:" + column(box_em) + "\">";
+  out += "<col style=\"width:" + column(widths.box_em) + "\">";
   out += "</colgroup>\n";
   for (size_t i = 0; i < section.lefts.size(); ++i) {
-    out += "<tr class=\"q\"><th>" + std::to_string(i + 1) + ".</th><td>" + NumberSpan(left, i) +
-           "</td><td class=\"sign\">" + std::string(section.sign) + "</td><td>" +
-           NumberSpan(right, i) + "</td><td class=\"sign\">=</td><td><div class=\"box\"></div></td></tr>\n";
+    out += "<tr class=\"q\"><th>" + std::to_string(i + 1) + ".</th><td>" +
+           NumberSpan(widths.left, i) + "</td><td class=\"sign\">" + std::string(section.sign) +
+           "</td><td>" + NumberSpan(widths.right, i) +
+           "</td><td class=\"sign\">=</td><td><div class=\"box\"></div></td></tr>\n";
   }
   out += "</table>\n</div>\n";
 }
@@ -194,8 +219,14 @@ void AddRowSections(std::string& out, const Worksheet& record) {
   const double width =
       (kPageWidthMm - kRowsGapMm * static_cast<double>(present.size() - 1)) /
       static_cast<double>(present.size());
+  // One type size for the sections side by side: the one the widest needs.
+  double font = kMaxRowFontMm;
+  for (const RowSection* section : present) {
+    font = std::min(font, FittingFont(MeasureRows(*section).total_em(), width - kRowFixedMm,
+                                      kMaxRowFontMm));
+  }
   out += "<div class=\"row-sections\">\n";
-  for (const RowSection* section : present) AddRowTable(out, *section, width);
+  for (const RowSection* section : present) AddRowTable(out, *section, width, font);
   out += "</div>\n";
 }
 
@@ -209,8 +240,7 @@ void AddKey(std::string& out, const Sheet& sheet) {
     std::string_view label;
     std::vector<std::string_view> answers;
   };
-  std::vector<KeyRow> rows;
-  KeyRow chains{"Addition and subtraction", {}};
+  KeyRow chains{"Chains", {}};
   for (const ChainQuestion& chain : Chains(record)) chains.answers.push_back(FieldText(chain.answer));
   KeyRow products{"Multiplication", {}};
   for (const ProductQuestion& q : Products(record)) products.answers.push_back(FieldText(q.product));
@@ -218,11 +248,12 @@ void AddKey(std::string& out, const Sheet& sheet) {
   for (const QuotientQuestion& q : Quotients(record)) {
     quotients.answers.push_back(FieldText(q.quotient));
   }
-  size_t columns = 0;
+  std::vector<KeyRow> rows;
+  size_t most = 0;
   double widest_em = 0;
   for (KeyRow* row : {&chains, &products, &quotients}) {
     if (row->answers.empty()) continue;
-    columns = std::max(columns, row->answers.size());
+    most = std::max(most, row->answers.size());
     for (std::string_view answer : row->answers) {
       widest_em = std::max(widest_em, NumberWidthEm(answer));
     }
@@ -230,27 +261,39 @@ void AddKey(std::string& out, const Sheet& sheet) {
   }
 
   out += "<div class=\"key\">\n<h2>" + Escaped(SheetName(sheet)) + "</h2>\n";
-  if (columns == 0) {
+  if (rows.empty()) {
     out += "</div>\n";
     return;
   }
-  widest_em = std::max(widest_em, NumberWidthEm(std::to_string(columns)));
-  const double column_mm = (kPageWidthMm - kKeyLabelColumnMm) / static_cast<double>(columns);
-  const double font = FittingFont(widest_em, column_mm - 2 * kCellPaddingMm, kMaxKeyFontMm);
-  out += "<table style=\"" + FontStyle(font) + "\">\n<thead><tr><th class=\"label\" style=\"width:" +
-         Mm(kKeyLabelColumnMm) + "\"></th>";
-  for (size_t c = 0; c < columns; ++c) {
-    out += "<th style=\"width:" + Mm(column_mm) + "\">" + std::to_string(c + 1) + "</th>";
+  // Each answer follows its question number; ten to a line unless that
+  // makes the type too small to read, then five.
+  const double entry_em = widest_em + kKeyIndexEm;
+  size_t per_line = most;
+  double column_mm = 0;
+  double font = 0;
+  for (size_t candidate : {most, (most + 1) / 2}) {
+    per_line = std::max<size_t>(candidate, 1);
+    column_mm = (kPageWidthMm - kKeyLabelColumnMm) / static_cast<double>(per_line);
+    font = FittingFont(entry_em, column_mm - 2 * kCellPaddingMm, kMaxKeyFontMm);
+    if (font >= kMinKeyFontMm) break;
   }
-  out += "</tr></thead>\n<tbody>\n";
+  out += "<table style=\"" + FontStyle(font) + "\">\n<colgroup><col style=\"width:" +
+         Mm(kKeyLabelColumnMm) + "\">";
+  for (size_t c = 0; c < per_line; ++c) out += "<col style=\"width:" + Mm(column_mm) + "\">";
+  out += "</colgroup>\n<tbody>\n";
   for (const KeyRow& row : rows) {
-    out += "<tr class=\"q\"><th class=\"label\">" + std::string(row.label) + "</th>";
-    for (size_t c = 0; c < columns; ++c) {
-      out += c < row.answers.size()
-                 ? "<td><span class=\"num\">" + HtmlNumber(row.answers[c]) + "</span></td>"
-                 : "<td></td>";
+    for (size_t first = 0; first < row.answers.size(); first += per_line) {
+      out += "<tr class=\"q\"><th class=\"label\">" +
+             std::string(first == 0 ? row.label : std::string_view()) + "</th>";
+      for (size_t c = first; c < first + per_line; ++c) {
+        out += c < row.answers.size()
+                   ? "<td><span class=\"idx\">" + std::to_string(c + 1) +
+                         "</span><span class=\"num\">" + HtmlNumber(row.answers[c]) +
+                         "</span></td>"
+                   : "<td></td>";
+      }
+      out += "</tr>\n";
     }
-    out += "</tr>\n";
   }
   out += "</tbody>\n</table>\n</div>\n";
 }
@@ -282,7 +325,6 @@ table.chains { width: 186mm; line-height: 1.25; }
 table.chains th { font-size: 3.4mm; color: #444; text-align: right; padding-bottom: 1mm; }
 table.chains td { text-align: right; }
 table.chains td.answer { border-top: 0.5mm solid #000; padding-top: 1.5mm; }
-table.chains td.answer .box { height: 10mm; }
 .box { border: 0.3mm solid #000; border-radius: 1mm; width: 100%; }
 .row-sections { display: flex; gap: 6mm; margin-top: 5mm; }
 table.ops tr { height: 9mm; }
@@ -291,10 +333,10 @@ table.ops td { text-align: right; }
 table.ops td.sign { text-align: center; padding: 0; }
 table.ops .box { height: 7mm; }
 .key { margin-bottom: 8mm; break-inside: avoid; page-break-inside: avoid; }
-.key table { width: 186mm; line-height: 1.6; }
-.key th { font-size: 3.2mm; text-align: right; color: #444; font-weight: normal; }
-.key th.label { text-align: left; color: #000; }
-.key td { text-align: right; border-top: 0.2mm solid #999; }
+.key table { width: 186mm; line-height: 1.5; }
+.key th.label { font-size: 3.4mm; text-align: left; font-weight: normal; vertical-align: baseline; }
+.key td { text-align: right; vertical-align: baseline; border-top: 0.2mm solid #999; }
+.key .idx { float: left; font-size: 0.7em; color: #555; }
 )";
 
 }  // namespace

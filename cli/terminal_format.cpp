@@ -67,15 +67,15 @@ void AddChains(std::string& out, const Worksheet& record) {
   int per_row = count;
   for (int rows = 1; rows <= count; ++rows) {
     per_row = (count + rows - 1) / rows;
-    if (kIndent + per_row * (width + kColumnGap) <= kTerminalWidth) break;
+    if (kIndent + per_row * width + (per_row - 1) * kColumnGap <= kTerminalWidth) break;
   }
 
   AddLine(out, "Addition and subtraction");
   for (int first = 0; first < count; first += per_row) {
     const int last = std::min(count, first + per_row);
     const auto add_row = [&](auto cell) {
-      std::string line = Spaces(kIndent - kColumnGap);
-      for (int c = first; c < last; ++c) line += Spaces(kColumnGap) + cell(c);
+      std::string line = Spaces(kIndent);
+      for (int c = first; c < last; ++c) line += (c > first ? Spaces(kColumnGap) : "") + cell(c);
       AddLine(out, line);
     };
     AddLine(out, "");
@@ -93,14 +93,22 @@ void AddChains(std::string& out, const Worksheet& record) {
   }
 }
 
-// One question per line: "  1.     793 x   4 = ________".
+// One question per line: "  1.   793 x   4 = ________".
 void AddRows(std::string& out, std::string_view title, std::string_view sign,
              const std::vector<std::string_view>& lefts,
              const std::vector<std::string_view>& rights,
              const std::vector<std::string_view>& answers) {
   if (lefts.empty()) return;
-  const std::vector<std::string> left = PlacedTexts(lefts);
-  const std::vector<std::string> right = PlacedTexts(rights);
+  // Separate questions: right-aligned, without lining up their points.
+  const auto right_aligned = [](const std::vector<std::string_view>& texts) {
+    size_t width = 0;
+    for (std::string_view text : texts) width = std::max(width, text.size());
+    std::vector<std::string> aligned;
+    for (std::string_view text : texts) aligned.push_back(RightAligned(text, static_cast<int>(width)));
+    return aligned;
+  };
+  const std::vector<std::string> left = right_aligned(lefts);
+  const std::vector<std::string> right = right_aligned(rights);
   int answer_width = 8;
   for (std::string_view answer : answers) {
     answer_width = std::max(answer_width, static_cast<int>(answer.size()) + 2);
