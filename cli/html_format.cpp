@@ -12,7 +12,7 @@ namespace {
 
 // The printable area every page is laid out for, and the type sizes.
 constexpr double kPageWidthMm = 186.0;
-constexpr double kCellPaddingMm = 1.5;  // each side of a number cell
+constexpr double kCellPaddingMm = 1.5;   // each side of a number cell
 constexpr double kMaxChainFontMm = 7.0;  // 20 pt, for the few big terms of the easy levels
 constexpr double kChainTermsMaxHeightMm = 110.0;
 constexpr double kChainLineHeight = 1.25;
@@ -49,11 +49,20 @@ std::string Escaped(std::string_view text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -122,15 +131,15 @@ void AddChains(std::string& out, const Worksheet& record) {
   const double column_mm = kPageWidthMm / static_cast<double>(chains.size());
   const double tallest_mm =
       rows > 0 ? kChainTermsMaxHeightMm / (kChainLineHeight * rows) : kMaxChainFontMm;
-  const double font = FittingFont(widest_em, column_mm - 2 * kCellPaddingMm,
-                                  std::min(kMaxChainFontMm, tallest_mm));
+  const double font =
+      FittingFont(widest_em, column_mm - 2 * kCellPaddingMm, std::min(kMaxChainFontMm, tallest_mm));
   const double box_mm = std::max(kMinAnswerBoxMm, 1.6 * font);
 
   out += "<h2>Addition and subtraction</h2>\n";
   out += "<table class=\"chains\" style=\"" + FontStyle(font) + "\">\n<thead><tr>";
   for (size_t c = 0; c < chains.size(); ++c) {
-    out += "<th class=\"q\" style=\"width:" + Mm(column_mm) + "\">" + std::to_string(c + 1) +
-           "</th>";
+    out +=
+        "<th class=\"q\" style=\"width:" + Mm(column_mm) + "\">" + std::to_string(c + 1) + "</th>";
   }
   out += "</tr></thead>\n<tbody>\n";
   for (int r = 0; r < rows; ++r) {
@@ -143,8 +152,8 @@ void AddChains(std::string& out, const Worksheet& record) {
   }
   out += "</tbody>\n<tfoot><tr>";
   for (size_t c = 0; c < chains.size(); ++c) {
-    out += "<td class=\"answer\"><div class=\"box\" style=\"height:" + Mm(box_mm) +
-           "\"></div></td>";
+    out +=
+        "<td class=\"answer\"><div class=\"box\" style=\"height:" + Mm(box_mm) + "\"></div></td>";
   }
   out += "</tr></tfoot>\n</table>\n";
 }
@@ -216,14 +225,13 @@ void AddRowSections(std::string& out, const Worksheet& record) {
   if (!products.lefts.empty()) present.push_back(&products);
   if (!quotients.lefts.empty()) present.push_back(&quotients);
   if (present.empty()) return;
-  const double width =
-      (kPageWidthMm - kRowsGapMm * static_cast<double>(present.size() - 1)) /
-      static_cast<double>(present.size());
+  const double width = (kPageWidthMm - kRowsGapMm * static_cast<double>(present.size() - 1)) /
+                       static_cast<double>(present.size());
   // One type size for the sections side by side: the one the widest needs.
   double font = kMaxRowFontMm;
   for (const RowSection* section : present) {
-    font = std::min(font, FittingFont(MeasureRows(*section).total_em(), width - kRowFixedMm,
-                                      kMaxRowFontMm));
+    font = std::min(
+        font, FittingFont(MeasureRows(*section).total_em(), width - kRowFixedMm, kMaxRowFontMm));
   }
   out += "<div class=\"row-sections\">\n";
   for (const RowSection* section : present) AddRowTable(out, *section, width, font);
@@ -241,9 +249,11 @@ void AddKey(std::string& out, const Sheet& sheet) {
     std::vector<std::string_view> answers;
   };
   KeyRow chains{"Chains", {}};
-  for (const ChainQuestion& chain : Chains(record)) chains.answers.push_back(FieldText(chain.answer));
+  for (const ChainQuestion& chain : Chains(record))
+    chains.answers.push_back(FieldText(chain.answer));
   KeyRow products{"Multiplication", {}};
-  for (const ProductQuestion& q : Products(record)) products.answers.push_back(FieldText(q.product));
+  for (const ProductQuestion& q : Products(record))
+    products.answers.push_back(FieldText(q.product));
   KeyRow quotients{"Division", {}};
   for (const QuotientQuestion& q : Quotients(record)) {
     quotients.answers.push_back(FieldText(q.quotient));
@@ -277,8 +287,8 @@ void AddKey(std::string& out, const Sheet& sheet) {
     font = FittingFont(entry_em, column_mm - 2 * kCellPaddingMm, kMaxKeyFontMm);
     if (font >= kMinKeyFontMm) break;
   }
-  out += "<table style=\"" + FontStyle(font) + "\">\n<colgroup><col style=\"width:" +
-         Mm(kKeyLabelColumnMm) + "\">";
+  out += "<table style=\"" + FontStyle(font) +
+         "\">\n<colgroup><col style=\"width:" + Mm(kKeyLabelColumnMm) + "\">";
   for (size_t c = 0; c < per_line; ++c) out += "<col style=\"width:" + Mm(column_mm) + "\">";
   out += "</colgroup>\n<tbody>\n";
   for (const KeyRow& row : rows) {
@@ -288,8 +298,7 @@ void AddKey(std::string& out, const Sheet& sheet) {
       for (size_t c = first; c < first + per_line; ++c) {
         out += c < row.answers.size()
                    ? "<td><span class=\"idx\">" + std::to_string(c + 1) +
-                         "</span><span class=\"num\">" + HtmlNumber(row.answers[c]) +
-                         "</span></td>"
+                         "</span><span class=\"num\">" + HtmlNumber(row.answers[c]) + "</span></td>"
                    : "<td></td>";
       }
       out += "</tr>\n";
@@ -388,10 +397,10 @@ std::string HtmlSheetPage(const Sheet& sheet, int index, int total) {
   if (total > 1) {
     out += "Sheet " + std::to_string(index + 1) + " of " + std::to_string(total) + " &middot; ";
   }
-  out += "Seed " + seed + "<br><code>tovak " + level + " --seed " + seed +
-         "</code></p></header>\n";
-  out += "<p class=\"pupil\">Name ________________________________ &nbsp; Date ______________ "
-         "&nbsp; Score ________</p>\n";
+  out += "Seed " + seed + "<br><code>tovak " + level + " --seed " + seed + "</code></p></header>\n";
+  out +=
+      "<p class=\"pupil\">Name ________________________________ &nbsp; Date ______________ "
+      "&nbsp; Score ________</p>\n";
   AddChains(out, record);
   AddRowSections(out, record);
   out += "</section>\n";

@@ -85,24 +85,27 @@ bool Output::Open(const std::optional<std::string>& path, bool replace) {
   replace_ = replace;
   const std::string shown = Quoted(target_);
 
-  struct stat existing {};
-  if (lstat(target_.c_str(), &existing) == 0) {
-    if (S_ISDIR(existing.st_mode)) {
+  // What the name leads to (through links: /dev/stdout is one), and whether
+  // the name itself exists (a dangling link does).
+  struct stat reached {};
+  if (stat(target_.c_str(), &reached) == 0) {
+    if (S_ISDIR(reached.st_mode)) {
       error_ = "cannot write " + shown + ": it is a folder";
       return false;
     }
-    const bool special = S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode) ||
-                         S_ISSOCK(existing.st_mode) || S_ISBLK(existing.st_mode);
+    const bool special = S_ISCHR(reached.st_mode) || S_ISFIFO(reached.st_mode) ||
+                         S_ISSOCK(reached.st_mode) || S_ISBLK(reached.st_mode);
     if (special) {
       stream_ = std::fopen(target_.c_str(), "w");
       if (stream_ == nullptr) return Fail("cannot write " + shown, errno);
       owns_stream_ = true;
       return true;
     }
-    if (!replace) {
-      error_ = shown + " already exists (use --force to replace it)";
-      return false;
-    }
+  }
+  struct stat existing {};
+  if (lstat(target_.c_str(), &existing) == 0 && !replace) {
+    error_ = shown + " already exists (use --force to replace it)";
+    return false;
   }
 
   std::string pattern = FolderOf(target_) + "/." + NameOf(target_) + ".tmp-XXXXXX";
@@ -128,9 +131,9 @@ bool Output::Open(const std::optional<std::string>& path, bool replace) {
 bool Output::Write(std::string_view text) {
   if (stream_ == nullptr) return false;
   if (std::fwrite(text.data(), 1, text.size(), stream_) != text.size()) {
-    return Fail(target_.empty() ? "cannot write to standard output"
-                                : "cannot write " + Quoted(target_),
-                errno);
+    return Fail(
+        target_.empty() ? "cannot write to standard output" : "cannot write " + Quoted(target_),
+        errno);
   }
   return true;
 }

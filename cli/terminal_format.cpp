@@ -83,9 +83,9 @@ void AddChains(std::string& out, const Worksheet& record) {
     for (int r = 0; r < rows_of_terms; ++r) {
       add_row([&](int c) {
         const auto& column = columns[static_cast<size_t>(c)];
-        return RightAligned(r < static_cast<int>(column.size()) ? column[static_cast<size_t>(r)]
-                                                                : std::string(),
-                            width);
+        return RightAligned(
+            r < static_cast<int>(column.size()) ? column[static_cast<size_t>(r)] : std::string(),
+            width);
       });
     }
     add_row([&](int) { return std::string(static_cast<size_t>(width), '-'); });
@@ -104,7 +104,8 @@ void AddRows(std::string& out, std::string_view title, std::string_view sign,
     size_t width = 0;
     for (std::string_view text : texts) width = std::max(width, text.size());
     std::vector<std::string> aligned;
-    for (std::string_view text : texts) aligned.push_back(RightAligned(text, static_cast<int>(width)));
+    for (std::string_view text : texts)
+      aligned.push_back(RightAligned(text, static_cast<int>(width)));
     return aligned;
   };
   const std::vector<std::string> left = right_aligned(lefts);

@@ -24,7 +24,9 @@ std::string HelpText() {
          "  --seed N      make the sheet of seed N, a 32-bit integer (-2147483648 to\n"
          "                4294967295, negative seeds taken as unsigned). Without it,\n"
          "                or with 0, the seed is taken from the clock and printed.\n"
-         "  --count N     make N sheets (1 to " + std::to_string(kMaxCount) + ") of consecutive seeds.\n"
+         "  --count N     make N sheets (1 to " +
+         std::to_string(kMaxCount) +
+         ") of consecutive seeds.\n"
          "  --format F    terminal  the sheet laid out as text for the screen (default)\n"
          "                text      the library's encoded text, one line per sheet\n"
          "                json      one JSON object per sheet, one per line\n"
@@ -42,6 +44,8 @@ std::string HelpText() {
          "  tovak 10                              a level 10 sheet on the screen\n"
          "  tovak 3 --seed 77                     the level 3 sheet of seed 77\n"
          "  tovak 5 --format html -o sheet.html   a sheet and its key to print\n"
+         "  tovak 5 --seed 9 --format html --no-key -o pupil.html\n"
+         "                                        the same kind of sheet without its key\n"
          "  tovak 1 --count 20 --format html -o class.html --force\n"
          "                                        twenty sheets for a class, then keys\n"
          "  tovak 10 --seed 5 --format text       10#1@5@8@14#5@6@1@12#...\n"

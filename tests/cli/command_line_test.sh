@@ -143,6 +143,9 @@ expect_output_error "cannot write '$work/missing/sheet.html': No such file or di
 expect_output_error "cannot write '$target/inner.html': Not a directory" 10 -o "$target/inner.html"
 expect_output_error "cannot write '$work/files': it is a folder" 10 -o "$work/files"
 expect_output_error "cannot write '/dev/full': No space left on device" 10 --count 50 -o /dev/full
+# A device reached through a link is written directly, without --force.
+out=$("$tovak" 10 --seed 5 --format text -o /dev/stdout 2>"$work/stderr")
+[[ $out == "$(cat "$golden/L10_S5.txt")" && ! -s $work/stderr ]] && pass || fail "-o /dev/stdout: '$out' $(cat "$work/stderr")"
 # Standard output that cannot take the sheet.
 "$tovak" 10 --seed 1 >/dev/full 2>"$work/stderr"
 status=$?

@@ -1,11 +1,12 @@
 // The printable document as text: self-contained, one page per sheet, keys
 // on pages after the sheets, every number in its place. How it looks on
 // paper is checked in a real browser (browser_print_test.mjs).
+#include "html_format.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
 
-#include "html_format.h"
 #include "record_fixtures.h"
 
 #ifndef TOVAK_GOLDEN_DIR
@@ -17,7 +18,8 @@ namespace {
 
 size_t Occurrences(const std::string& text, const std::string& piece) {
   size_t count = 0;
-  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+    ++count;
   return count;
 }
 
@@ -54,9 +56,11 @@ TEST(HtmlDocument, OneSheetPerPageThenKeyPages) {
     for (size_t i = 0; i < count; ++i) sheets.push_back(GoldenSheet(5, static_cast<int>(i + 1)));
     const std::string html = FormatHtmlDocument(sheets, true);
     EXPECT_EQ(Occurrences(html, "<section class=\"page sheet\""), count);
-    EXPECT_EQ(Occurrences(html, "<section class=\"page keys\""), (count + kKeysPerPage - 1) / kKeysPerPage);
+    EXPECT_EQ(Occurrences(html, "<section class=\"page keys\""),
+              (count + kKeysPerPage - 1) / kKeysPerPage);
     EXPECT_EQ(Occurrences(html, "<div class=\"key\">"), count);
-    EXPECT_GT(html.find("<section class=\"page keys\""), html.rfind("<section class=\"page sheet\""));
+    EXPECT_GT(html.find("<section class=\"page keys\""),
+              html.rfind("<section class=\"page sheet\""));
     const std::string no_key = FormatHtmlDocument(sheets, false);
     EXPECT_EQ(Occurrences(no_key, "class=\"page keys\""), 0u);
     EXPECT_EQ(Occurrences(no_key, "<section class=\"page sheet\""), count);
@@ -79,9 +83,7 @@ TEST(HtmlDocument, SheetShowsQuestionsAndBoxesAndKeyShowsAnswers) {
 
   // Every question text on the sheet page, each answer on the key page, and
   // one box per question.
-  const auto span = [](std::string_view text) {
-    return "<span class=\"num\">" + HtmlNumber(text);
-  };
+  const auto span = [](std::string_view text) { return "<span class=\"num\">" + HtmlNumber(text); };
   std::vector<std::string_view> questions, answers;
   for (const ChainQuestion& chain : Chains(sheet.record)) {
     for (const auto& term : Terms(chain)) questions.push_back(FieldText(term));
@@ -98,14 +100,17 @@ TEST(HtmlDocument, SheetShowsQuestionsAndBoxesAndKeyShowsAnswers) {
     answers.push_back(FieldText(q.quotient));
   }
   EXPECT_EQ(Occurrences(page, "<span class=\"num\">"), questions.size());
-  for (std::string_view text : questions) EXPECT_NE(page.find(span(text)), std::string::npos) << text;
+  for (std::string_view text : questions)
+    EXPECT_NE(page.find(span(text)), std::string::npos) << text;
   EXPECT_EQ(Occurrences(key, "<span class=\"num\">"), answers.size());
   for (std::string_view text : answers) EXPECT_NE(key.find(span(text)), std::string::npos) << text;
   EXPECT_EQ(Occurrences(page, "class=\"box\""), 30u);
 }
 
 TEST(HtmlDocument, SubtractionsShowAMinusSignAndShortDecimalsKeepTheirPoint) {
-  EXPECT_EQ(HtmlNumber("-6,948"), "\xe2\x88\x92" "6,948");
+  EXPECT_EQ(HtmlNumber("-6,948"),
+            "\xe2\x88\x92"
+            "6,948");
   EXPECT_EQ(HtmlNumber("0.45"), "0.45");
   EXPECT_EQ(HtmlNumber("<&>"), "&lt;&amp;&gt;");
   const Sheet sheets[] = {{testing::MixedRecord(), 1}};
@@ -115,7 +120,9 @@ TEST(HtmlDocument, SubtractionsShowAMinusSignAndShortDecimalsKeepTheirPoint) {
   EXPECT_NE(html.find("<span class=\"num\">12\xe2\x80\x88\xe2\x80\x87\xe2\x80\x87</span>"),
             std::string::npos);
   EXPECT_NE(html.find("<span class=\"num\">0.5\xe2\x80\x87</span>"), std::string::npos);
-  EXPECT_NE(html.find("<span class=\"num\">\xe2\x88\x92" "1,234.56</span>"), std::string::npos);
+  EXPECT_NE(html.find("<span class=\"num\">\xe2\x88\x92"
+                      "1,234.56</span>"),
+            std::string::npos);
 }
 
 // The type of each table shrinks for long numbers so that its estimated

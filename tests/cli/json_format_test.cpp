@@ -1,10 +1,11 @@
 // The JSON line of a sheet: exact for a small record, safe for a broken one,
 // and field for field the library's own encoding for real sheets.
+#include "json_format.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "json_format.h"
 #include "record_fixtures.h"
 
 namespace tovak::cli {
@@ -23,8 +24,8 @@ TEST(JsonLine, ReadsABrokenRecordOnlyWithinItsBounds) {
   Sheet sheet;
   sheet.seed = 1;
   sheet.record.level = 7;
-  sheet.record.chain_count = 99;      // more than the record holds
-  sheet.record.product_count = -4;    // none
+  sheet.record.chain_count = 99;    // more than the record holds
+  sheet.record.product_count = -4;  // none
   sheet.record.quotient_count = 0;
   for (ChainQuestion& chain : sheet.record.chains) chain.term_count = -1;
   sheet.record.chains[0].term_count = 40;
@@ -39,7 +40,8 @@ TEST(JsonLine, ReadsABrokenRecordOnlyWithinItsBounds) {
       << line;
   EXPECT_NE(line.find("{\"terms\":[],\"answer\":\"\\\"\\u000a\"}"), std::string::npos) << line;
   size_t chains = 0;
-  for (size_t at = line.find("\"terms\""); at != std::string::npos; at = line.find("\"terms\"", at + 1)) {
+  for (size_t at = line.find("\"terms\""); at != std::string::npos;
+       at = line.find("\"terms\"", at + 1)) {
     ++chains;
   }
   EXPECT_EQ(chains, size_t{TOVAK_MAX_CHAINS});

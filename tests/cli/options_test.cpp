@@ -1,7 +1,8 @@
 // Command lines the tool accepts, and the one-line message for each it refuses.
+#include "options.h"
+
 #include <gtest/gtest.h>
 
-#include "options.h"
 #include "seeds.h"
 
 namespace tovak::cli {
@@ -47,11 +48,20 @@ TEST(CommandLine, SeedsCoverBothSignedAndUnsignedRanges) {
     std::optional<uint32_t> seed;
   };
   const Case cases[] = {
-      {"5", 5u},          {"4294967295", 4294967295u}, {"-1", 4294967295u},
-      {"-2147483648", 2147483648u}, {"007", 7u},       {"4294967296", std::nullopt},
-      {"-2147483649", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt},
-      {"+5", std::nullopt}, {"5x", std::nullopt},     {" 5", std::nullopt},
-      {"0x10", std::nullopt}, {"99999999999999999999999", std::nullopt},
+      {"5", 5u},
+      {"4294967295", 4294967295u},
+      {"-1", 4294967295u},
+      {"-2147483648", 2147483648u},
+      {"007", 7u},
+      {"4294967296", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"+5", std::nullopt},
+      {"5x", std::nullopt},
+      {" 5", std::nullopt},
+      {"0x10", std::nullopt},
+      {"99999999999999999999999", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseSeed(c.text), c.seed) << "'" << c.text << "'";
   // Seed 0 asks for a clock seed, like no seed at all.
@@ -100,7 +110,8 @@ TEST(CommandLine, RefusesWithOneClearLine) {
       {{"3", "--colour"}, "unknown option '--colour'"},
       {{"3", "-x"}, "unknown option '-x'"},
       {{"3", "-5"}, "unknown option '-5'"},
-      {{"3", "--format", "json", "--no-key"}, "--no-key applies only to the terminal and html formats"},
+      {{"3", "--format", "json", "--no-key"},
+       "--no-key applies only to the terminal and html formats"},
   };
   for (const Case& c : cases) {
     const auto parsed = ParseCommandLine(c.arguments);

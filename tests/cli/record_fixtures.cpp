@@ -46,7 +46,8 @@ Worksheet RecordFromText(const std::string& text) {
     const auto fields = SplitAt(groups[static_cast<size_t>(1 + c)], '@');
     ChainQuestion& chain = record.chains[c];
     chain.term_count = static_cast<int32_t>(fields.size()) - 1;
-    for (int t = 0; t < chain.term_count; ++t) SetField(chain.terms[t], fields[static_cast<size_t>(t)]);
+    for (int t = 0; t < chain.term_count; ++t)
+      SetField(chain.terms[t], fields[static_cast<size_t>(t)]);
     SetField(chain.answer, fields.back());
   }
   for (int q = 0; has_rows && q < 10; ++q) {
@@ -74,7 +75,8 @@ Worksheet WidestRecord() {
   for (int c = 0; c < 10; ++c) {
     ChainQuestion& chain = record.chains[c];
     chain.term_count = 10;
-    for (int t = 0; t < 10; ++t) SetField(chain.terms[t], c < 5 ? whole[(c + t) % 5] : decimal[(c + t) % 5]);
+    for (int t = 0; t < 10; ++t)
+      SetField(chain.terms[t], c < 5 ? whole[(c + t) % 5] : decimal[(c + t) % 5]);
     SetField(chain.answer, c < 5 ? "9,999,999" : "-9,999.99");
   }
   for (int q = 0; q < 10; ++q) {

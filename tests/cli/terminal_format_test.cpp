@@ -1,13 +1,14 @@
 // The terminal layout read back the way a person reads it: columns found
 // from their numbers, terms under them, points lined up, nothing wider than
 // the terminal.
+#include "terminal_format.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "number_column.h"
 #include "record_fixtures.h"
-#include "terminal_format.h"
 
 #ifndef TOVAK_GOLDEN_DIR
 #error "TOVAK_GOLDEN_DIR must name the folder of golden sheets"
@@ -25,7 +26,8 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // The text of `line` in the `width` characters that end at column `right`.
 std::string Cell(const std::string& line, size_t right, size_t width) {
-  std::string padded = line + std::string(right + 1 > line.size() ? right + 1 - line.size() : 0, ' ');
+  std::string padded =
+      line + std::string(right + 1 > line.size() ? right + 1 - line.size() : 0, ' ');
   return padded.substr(right + 1 - width, width);
 }
 
@@ -46,7 +48,8 @@ void ExpectChainsReadBack(const std::string& sheet_text, const Worksheet& record
   for (size_t i = 0; i < lines.size(); ++i) {
     // A block starts with the row of chain numbers; the rule follows the terms.
     const std::string label_row = lines[i];
-    if (Trimmed(label_row).empty() || label_row.find_first_not_of(" 0123456789") != std::string::npos) {
+    if (Trimmed(label_row).empty() ||
+        label_row.find_first_not_of(" 0123456789") != std::string::npos) {
       continue;
     }
     std::istringstream labels(label_row);
@@ -92,8 +95,8 @@ TEST(TerminalSheet, GoldenSheetsOfEveryLevelReadBackColumnByColumn) {
   for (int level = 1; level <= 10; ++level) {
     Sheet sheet;
     sheet.seed = 1;
-    sheet.record = testing::RecordFromText(
-        testing::ReadTextFile(std::string(TOVAK_GOLDEN_DIR) + "/L" + std::to_string(level) + "_S1.txt"));
+    sheet.record = testing::RecordFromText(testing::ReadTextFile(
+        std::string(TOVAK_GOLDEN_DIR) + "/L" + std::to_string(level) + "_S1.txt"));
     SCOPED_TRACE("level " + std::to_string(level));
     ExpectChainsReadBack(FormatTerminalSheet(sheet), sheet.record);
   }
@@ -133,15 +136,15 @@ TEST(TerminalSheet, MixedColumnLinesUpThePoints) {
 TEST(TerminalSheet, HeadingCarriesLevelAndSeedForReprinting) {
   Sheet sheet{testing::MixedRecord(), 4294967295u};
   const std::string text = FormatTerminalSheet(sheet);
-  EXPECT_EQ(text.rfind("Level 3 worksheet, seed 4294967295\nReprint: tovak 3 --seed 4294967295\n", 0),
-            0u)
+  EXPECT_EQ(
+      text.rfind("Level 3 worksheet, seed 4294967295\nReprint: tovak 3 --seed 4294967295\n", 0), 0u)
       << text;
 }
 
 TEST(TerminalKey, ListsEveryAnswerNumberedAfterAllSheets) {
-  Sheet first{testing::RecordFromText(
-                  testing::ReadTextFile(std::string(TOVAK_GOLDEN_DIR) + "/L1_S1.txt")),
-              1};
+  Sheet first{
+      testing::RecordFromText(testing::ReadTextFile(std::string(TOVAK_GOLDEN_DIR) + "/L1_S1.txt")),
+      1};
   Sheet second{testing::MixedRecord(), 2};
   const Sheet sheets[] = {first, second};
   const std::string document = FormatTerminalDocument(sheets, true);
@@ -154,7 +157,7 @@ TEST(TerminalKey, ListsEveryAnswerNumberedAfterAllSheets) {
   for (const ChainQuestion& chain : Chains(first.record)) {
     EXPECT_NE(key.find(FieldText(chain.answer)), std::string::npos);
   }
-  EXPECT_NE(key.find(" 1.   3,172"), std::string::npos) << key;  // first product, aligned
+  EXPECT_NE(key.find(" 1.   3,172"), std::string::npos) << key;         // first product, aligned
   EXPECT_NE(key.find(" 9.   46  10.   25"), std::string::npos) << key;  // quotients, aligned
   EXPECT_EQ(FormatTerminalDocument(sheets, false).find("Answer key"), std::string::npos);
 }
