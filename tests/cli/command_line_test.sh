@@ -164,6 +164,26 @@ else
   fail "failed write: status $status, stderr '$(cat "$work/stderr")', files before '$before' after '$after'"
 fi
 
+# Interrupted while composing: the temporary file goes too.
+mkdir -p "$work/interrupted"
+"$tovak" 10 --count 10000 --format html -o "$work/interrupted/big.html" 2>/dev/null &
+pid=$!
+for _ in $(seq 100); do
+  [[ -n $(ls -A "$work/interrupted") ]] && break
+  sleep 0.05
+done
+saw_temporary=$(ls -A "$work/interrupted")
+kill -INT "$pid"
+wait "$pid"
+status=$?
+if [[ -n $saw_temporary && $status -eq 130 && -z $(ls -A "$work/interrupted") ]]; then
+  pass
+elif [[ -z $saw_temporary ]]; then
+  echo "note: the run ended before it could be interrupted"
+else
+  fail "interrupted run: status $status, left '$(ls -A "$work/interrupted")'"
+fi
+
 if [[ $(id -u) -ne 0 ]]; then
   mkdir -p "$work/locked" && chmod 555 "$work/locked"
   expect_output_error "cannot write '$work/locked/sheet.html': Permission denied" 10 -o "$work/locked/sheet.html"
