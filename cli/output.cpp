@@ -25,12 +25,21 @@ void WatchInterrupts(const std::string& temporary) {
   if (temporary.size() >= sizeof g_temporary) return;
   std::memcpy(g_temporary, temporary.c_str(), temporary.size() + 1);
   for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    // A signal the caller chose to ignore (a background job's SIGINT) stays ignored.
+    struct sigaction current {};
+    if (sigaction(signal_number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
     std::signal(signal_number, RemoveTemporaryAndExit);
   }
 }
 
 void StopWatching() {
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal_number, SIG_DFL);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction current {};
+    if (sigaction(signal_number, nullptr, &current) == 0 &&
+        current.sa_handler == RemoveTemporaryAndExit) {
+      std::signal(signal_number, SIG_DFL);
+    }
+  }
   g_temporary[0] = '\0';
 }
 

@@ -173,10 +173,10 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 saw_temporary=$(ls -A "$work/interrupted")
-kill -INT "$pid"
+kill -TERM "$pid"
 wait "$pid"
 status=$?
-if [[ -n $saw_temporary && $status -eq 130 && -z $(ls -A "$work/interrupted") ]]; then
+if [[ -n $saw_temporary && $status -eq 143 && -z $(ls -A "$work/interrupted") ]]; then
   pass
 elif [[ -z $saw_temporary ]]; then
   echo "note: the run ended before it could be interrupted"
