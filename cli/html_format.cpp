@@ -397,7 +397,8 @@ std::string HtmlSheetPage(const Sheet& sheet, int index, int total) {
   if (total > 1) {
     out += "Sheet " + std::to_string(index + 1) + " of " + std::to_string(total) + " &middot; ";
   }
-  out += "Seed " + seed + "<br><code>tovak " + level + " --seed " + seed + "</code></p></header>\n";
+  out += "Seed " + seed + "<br><code>tovak " + level + " --seed " + seed + " --format html" +
+         "</code></p></header>\n";
   out +=
       "<p class=\"pupil\">Name ________________________________ &nbsp; Date ______________ "
       "&nbsp; Score ________</p>\n";

@@ -79,7 +79,7 @@ TEST(HtmlDocument, SheetShowsQuestionsAndBoxesAndKeyShowsAnswers) {
   ASSERT_FALSE(page.empty());
   ASSERT_FALSE(key.empty());
   EXPECT_NE(page.find("<h1>Level 1</h1>"), std::string::npos);
-  EXPECT_NE(page.find("Seed 1<br><code>tovak 1 --seed 1</code>"), std::string::npos);
+  EXPECT_NE(page.find("Seed 1<br><code>tovak 1 --seed 1 --format html</code>"), std::string::npos);
 
   // Every question text on the sheet page, each answer on the key page, and
   // one box per question.
