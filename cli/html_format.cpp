@@ -344,7 +344,7 @@ table.ops .box { height: 7mm; }
 .key { margin-bottom: 8mm; break-inside: avoid; page-break-inside: avoid; }
 .key table { width: 186mm; line-height: 1.5; }
 .key th.label { font-size: 3.4mm; text-align: left; font-weight: normal; vertical-align: baseline; }
-.key td { text-align: right; vertical-align: baseline; border-top: 0.2mm solid #999; }
+.key td { text-align: right; vertical-align: baseline; border: 0.2mm solid #999; }
 .key .idx { float: left; font-size: 0.7em; color: #555; }
 )";
 
