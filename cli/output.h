@@ -1,0 +1,46 @@
+// Where the tool writes: standard output, or a file that appears whole or not
+// at all. A regular file is written to a temporary file beside it and then
+// moved into place, so that a failed write (no such folder, no permission, a
+// full disk) never leaves half a sheet behind; an existing file is replaced
+// only when asked. A device or pipe named with -o (/dev/stdout, say) is
+// written directly.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tovak::cli {
+
+class Output {
+ public:
+  Output() = default;
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+  ~Output();  // an output not committed is removed
+
+  // Opens standard output, or `path`. False with `error()` set when the file
+  // exists (and `replace` is false), is a folder, or cannot be created.
+  bool Open(const std::optional<std::string>& path, bool replace);
+  // Appends; false with `error()` set on the first failed write.
+  bool Write(std::string_view text);
+  // Flushes and moves the file into place; false with `error()` set.
+  bool Commit();
+
+  // One line for stderr, without "tovak: " and newline.
+  const std::string& error() const { return error_; }
+
+ private:
+  bool Fail(const std::string& what, int error_number);
+  void Discard();
+
+  FILE* stream_ = nullptr;
+  bool owns_stream_ = false;
+  std::string target_;     // the file named by -o; empty for standard output
+  std::string temporary_;  // the file written before the move; empty if direct
+  bool replace_ = false;
+  std::string error_;
+};
+
+}  // namespace tovak::cli

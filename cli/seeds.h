@@ -1,0 +1,20 @@
+// The seeds of one run. The tool always hands the library an explicit
+// non-zero seed, so that it can print the seed on every sheet.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace tovak::cli {
+
+// The low 32 bits of the calendar time in seconds, never 0 (0 asks the
+// library for its own clock seed, which the tool could not print).
+uint32_t ClockSeed();
+
+// The seed after `seed`: the next 32-bit value, skipping 0 on the wrap.
+uint32_t NextSeed(uint32_t seed);
+
+// The first seed of the run: the one asked for, or a clock seed.
+uint32_t FirstSeed(std::optional<uint32_t> requested);
+
+}  // namespace tovak::cli

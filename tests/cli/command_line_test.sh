@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# The tovak tool run as a user runs it: exact output for its errors, the
+# library's text for a seed, reprinting by seed, and files that appear
+# whole or not at all.
+# Usage: command_line_test.sh TOVAK GOLDEN_DIR WORK_DIR
+set -u
+tovak=$1
+golden=$2
+work=$3
+rm -rf "$work"
+mkdir -p "$work"
+
+passed=0
+failed=0
+fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
+pass() { passed=$((passed + 1)); }
+
+# run ARGS...: sets $out, $err, $status
+run() {
+  "$tovak" "$@" >"$work/stdout" 2>"$work/stderr"
+  status=$?
+  out=$(cat "$work/stdout")
+  err=$(cat "$work/stderr")
+}
+
+usage=$(cat <<'USAGE'
+Usage: tovak LEVEL [--seed N] [--count N] [--format terminal|text|json|html]
+             [-o FILE] [--force] [--no-key]
+Try 'tovak --help' for more information.
+USAGE
+)
+
+# expect_usage_error MESSAGE ARGS...: exit 2, nothing on stdout, the message and the usage on stderr.
+expect_usage_error() {
+  local message=$1
+  shift
+  run "$@"
+  if [[ $status -ne 2 ]]; then fail "tovak $* exited $status, not 2"; return; fi
+  if [[ -s $work/stdout ]]; then fail "tovak $* wrote to stdout: $out"; return; fi
+  local expected
+  expected=$(printf 'tovak: %s\n%s' "$message" "$usage")
+  if [[ $err != "$expected" ]]; then
+    fail "tovak $*: stderr was"$'\n'"$err"$'\n'"expected"$'\n'"$expected"
+    return
+  fi
+  pass
+}
+
+# expect_output_error MESSAGE ARGS...: exit 1, one line on stderr, nothing on stdout.
+expect_output_error() {
+  local message=$1
+  shift
+  run "$@"
+  if [[ $status -ne 1 ]]; then fail "tovak $* exited $status, not 1 (stderr: $err)"; return; fi
+  if [[ -s $work/stdout ]]; then fail "tovak $* wrote to stdout"; return; fi
+  if [[ $err != "tovak: $message" ]]; then fail "tovak $*: stderr '$err', expected 'tovak: $message'"; return; fi
+  pass
+}
+
+# --- usage errors -----------------------------------------------------------
+expect_usage_error "missing LEVEL (a whole number from 1 to 10)"
+expect_usage_error "LEVEL must be a whole number from 1 to 10, not '0'" 0
+expect_usage_error "LEVEL must be a whole number from 1 to 10, not '11'" 11
+expect_usage_error "LEVEL must be a whole number from 1 to 10, not '-1'" -1
+expect_usage_error "LEVEL must be a whole number from 1 to 10, not 'x'" x --seed 5
+expect_usage_error "LEVEL must be a whole number from 1 to 10, not '3.0'" 3.0
+expect_usage_error "unexpected argument '2'" 1 2
+expect_usage_error "seed must be a 32-bit integer, not '4294967296'" 10 --seed 4294967296
+expect_usage_error "seed must be a 32-bit integer, not '-2147483649'" 10 --seed -2147483649
+expect_usage_error "seed must be a 32-bit integer, not '1.5'" 10 --seed 1.5
+expect_usage_error "seed must be a 32-bit integer, not ''" 10 --seed=
+expect_usage_error "option '--seed' needs a value" 10 --seed
+expect_usage_error "count must be a whole number from 1 to 10000, not '0'" 10 --count 0
+expect_usage_error "count must be a whole number from 1 to 10000, not '10001'" 10 --count 10001
+expect_usage_error "count must be a whole number from 1 to 10000, not 'two'" 10 --count two
+expect_usage_error "format must be terminal, text, json or html, not 'pdf'" 10 --format pdf
+expect_usage_error "format must be terminal, text, json or html, not 'HTML'" 10 --format=HTML
+expect_usage_error "unknown option '--frobnicate'" 10 --frobnicate
+expect_usage_error "unknown option '-q'" 10 -q
+expect_usage_error "option '-o' needs a value" 10 -o
+expect_usage_error "--no-key applies only to the terminal and html formats" 10 --format text --no-key
+# A usage error writes no file either.
+expect_usage_error "count must be a whole number from 1 to 10000, not '0'" 10 -o "$work/never.txt" --count 0
+[[ -e $work/never.txt ]] && fail "a usage error created the output file"
+
+# --- help and version -------------------------------------------------------
+run --help
+if [[ $status -eq 0 && -z $err ]] &&
+   grep -q -- '--seed N' <<<"$out" && grep -q -- '--count N' <<<"$out" &&
+   grep -q -- '--format F' <<<"$out" && grep -q -- '-o, --output FILE' <<<"$out" &&
+   grep -q -- '--force' <<<"$out" && grep -q -- '--no-key' <<<"$out" &&
+   grep -q -- '--version' <<<"$out" && grep -q -- 'Examples:' <<<"$out"; then
+  pass
+else
+  fail "--help: status $status, stderr '$err'"
+fi
+run 10 --version
+if [[ $status -eq 0 && $out =~ ^tovak\ [0-9]+\.[0-9]+\.[0-9]+$ && -z $err ]]; then pass; else fail "--version printed '$out'"; fi
+
+# --- the library's text, exactly --------------------------------------------
+run 10 --seed 5 --format text
+if [[ $status -eq 0 ]] && cmp -s "$work/stdout" "$golden/L10_S5.txt"; then pass; else fail "text of level 10 seed 5 differs from L10_S5.txt"; fi
+run 10 --seed 5 --count 3 --format text
+cat "$golden/L10_S5.txt" "$golden/L10_S6.txt" "$golden/L10_S7.txt" >"$work/expected"
+if cmp -s "$work/stdout" "$work/expected"; then pass; else fail "--count 3 from seed 5 is not seeds 5, 6, 7"; fi
+
+# --- seeds: printed, reprintable, consecutive -------------------------------
+run 10 --format json --count 2
+first=$(sed -n '1s/.*"seed":\([0-9]*\).*/\1/p' "$work/stdout")
+second=$(sed -n '2s/.*"seed":\([0-9]*\).*/\1/p' "$work/stdout")
+if [[ -n $first && $first -ne 0 && $second -eq $((first == 4294967295 ? 1 : first + 1)) ]]; then pass; else fail "clock seeds '$first', '$second'"; fi
+line1=$(sed -n 1p "$work/stdout")
+run 10 --format json --seed "$first"
+if [[ $out == "$line1" ]]; then pass; else fail "seed $first does not reprint its sheet"; fi
+run 10 --seed "$first"
+if grep -q "seed $first" <<<"$out" && grep -q -- "--seed $first" <<<"$out"; then pass; else fail "terminal sheet does not show seed $first"; fi
+run 10 --seed 0 --format json
+if [[ $out =~ \"seed\":[1-9][0-9]* ]]; then pass; else fail "--seed 0 did not pick and print a clock seed: $out"; fi
+run 10 --seed -1 --format text
+minus_one=$out
+run 10 --seed 4294967295 --count 2 --format json
+if [[ $(sed -n '1s/.*"seed":\([0-9]*\).*/\1/p' "$work/stdout") == 4294967295 &&
+      $(sed -n '2s/.*"seed":\([0-9]*\).*/\1/p' "$work/stdout") == 1 ]]; then pass; else fail "seeds after 4294967295: $out"; fi
+run 10 --seed 4294967295 --format text
+if [[ $out == "$minus_one" ]]; then pass; else fail "--seed -1 is not --seed 4294967295"; fi
+
+# --- files --------------------------------------------------------------------
+target=$work/files/sheet.html
+mkdir -p "$work/files"
+run 10 --seed 5 --format html -o "$target"
+"$tovak" 10 --seed 5 --format html >"$work/expected"
+if [[ $status -eq 0 && -z $out && -z $err ]] && cmp -s "$target" "$work/expected"; then pass; else fail "-o did not write the document (status $status)"; fi
+expect_output_error "'$target' already exists (use --force to replace it)" 10 --seed 6 --format html -o "$target"
+cmp -s "$target" "$work/expected" && pass || fail "a refused run changed the existing file"
+run 10 --seed 6 --format html -o "$target" --force
+"$tovak" 10 --seed 6 --format html >"$work/expected"
+if [[ $status -eq 0 ]] && cmp -s "$target" "$work/expected"; then pass; else fail "--force did not replace the file"; fi
+(umask 027 && "$tovak" 10 --seed 1 -o "$work/files/mode.txt")
+mode=$(stat -c %a "$work/files/mode.txt")
+[[ $mode == 640 ]] && pass || fail "a new file has mode $mode under umask 027, not 640"
+
+expect_output_error "cannot write '$work/missing/sheet.html': No such file or directory" 10 -o "$work/missing/sheet.html"
+expect_output_error "cannot write '$target/inner.html': Not a directory" 10 -o "$target/inner.html"
+expect_output_error "cannot write '$work/files': it is a folder" 10 -o "$work/files"
+expect_output_error "cannot write '/dev/full': No space left on device" 10 --count 50 -o /dev/full
+# A device reached through a link is written directly, without --force.
+out=$("$tovak" 10 --seed 5 --format text -o /dev/stdout 2>"$work/stderr")
+[[ $out == "$(cat "$golden/L10_S5.txt")" && ! -s $work/stderr ]] && pass || fail "-o /dev/stdout: '$out' $(cat "$work/stderr")"
+# Standard output that cannot take the sheet.
+"$tovak" 10 --seed 1 >/dev/full 2>"$work/stderr"
+status=$?
+if [[ $status -eq 1 && $(cat "$work/stderr") == "tovak: cannot write to standard output: No space left on device" ]]; then pass; else fail "stdout to /dev/full: status $status, '$(cat "$work/stderr")'"; fi
+
+# A write that fails halfway (the file size limit stands in for a full disk)
+# leaves neither the file nor its temporary behind.
+before=$(ls -A "$work/files")
+(trap '' XFSZ; ulimit -f 8; "$tovak" 10 --count 200 --format html -o "$work/files/big.html" >"$work/stdout" 2>"$work/stderr")
+status=$?
+after=$(ls -A "$work/files")
+if [[ $status -eq 1 && $(cat "$work/stderr") == "tovak: cannot write '$work/files/big.html': File too large" &&
+      $before == "$after" && ! -s $work/stdout ]]; then
+  pass
+else
+  fail "failed write: status $status, stderr '$(cat "$work/stderr")', files before '$before' after '$after'"
+fi
+
+# Interrupted while composing: the temporary file goes too.
+mkdir -p "$work/interrupted"
+"$tovak" 10 --count 10000 --format html -o "$work/interrupted/big.html" 2>/dev/null &
+pid=$!
+for _ in $(seq 100); do
+  [[ -n $(ls -A "$work/interrupted") ]] && break
+  sleep 0.05
+done
+saw_temporary=$(ls -A "$work/interrupted")
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+if [[ -n $saw_temporary && $status -eq 143 && -z $(ls -A "$work/interrupted") ]]; then
+  pass
+elif [[ -z $saw_temporary ]]; then
+  echo "note: the run ended before it could be interrupted"
+else
+  fail "interrupted run: status $status, left '$(ls -A "$work/interrupted")'"
+fi
+
+if [[ $(id -u) -ne 0 ]]; then
+  mkdir -p "$work/locked" && chmod 555 "$work/locked"
+  expect_output_error "cannot write '$work/locked/sheet.html': Permission denied" 10 -o "$work/locked/sheet.html"
+  chmod 755 "$work/locked"
+else
+  echo "note: running as root, so the no-permission case is not checked"
+fi
+
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]

@@ -1,0 +1,150 @@
+// The printable document as text: self-contained, one page per sheet, keys
+// on pages after the sheets, every number in its place. How it looks on
+// paper is checked in a real browser (browser_print_test.mjs).
+#include "html_format.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "record_fixtures.h"
+
+#ifndef TOVAK_GOLDEN_DIR
+#error "TOVAK_GOLDEN_DIR must name the folder of golden sheets"
+#endif
+
+namespace tovak::cli {
+namespace {
+
+size_t Occurrences(const std::string& text, const std::string& piece) {
+  size_t count = 0;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+    ++count;
+  return count;
+}
+
+Sheet GoldenSheet(int level, int seed) {
+  return {testing::RecordFromText(testing::ReadTextFile(std::string(TOVAK_GOLDEN_DIR) + "/L" +
+                                                        std::to_string(level) + "_S" +
+                                                        std::to_string(seed) + ".txt")),
+          static_cast<uint32_t>(seed)};
+}
+
+// The part of `html` from the first `begin` marker up to `end` (or the end).
+std::string Between(const std::string& html, const std::string& begin, const std::string& end) {
+  const size_t from = html.find(begin);
+  if (from == std::string::npos) return "";
+  const size_t to = html.find(end, from + begin.size());
+  return html.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+TEST(HtmlDocument, IsSelfContained) {
+  const Sheet sheets[] = {GoldenSheet(1, 1), {testing::WidestRecord(), 2}};
+  const std::string html = FormatHtmlDocument(sheets, true);
+  EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+  for (const char* outside : {"<script", "http:", "https:", "src=", "<link", "url(", "@import"}) {
+    EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+  }
+  EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+  EXPECT_NE(html.find("@page"), std::string::npos);
+  EXPECT_EQ(html.substr(html.size() - 8), "</html>\n");
+}
+
+TEST(HtmlDocument, OneSheetPerPageThenKeyPages) {
+  for (size_t count : {size_t{1}, size_t{3}, size_t{4}, size_t{5}, size_t{9}}) {
+    std::vector<Sheet> sheets;
+    for (size_t i = 0; i < count; ++i) sheets.push_back(GoldenSheet(5, static_cast<int>(i + 1)));
+    const std::string html = FormatHtmlDocument(sheets, true);
+    EXPECT_EQ(Occurrences(html, "<section class=\"page sheet\""), count);
+    EXPECT_EQ(Occurrences(html, "<section class=\"page keys\""),
+              (count + kKeysPerPage - 1) / kKeysPerPage);
+    EXPECT_EQ(Occurrences(html, "<div class=\"key\">"), count);
+    EXPECT_GT(html.find("<section class=\"page keys\""),
+              html.rfind("<section class=\"page sheet\""));
+    const std::string no_key = FormatHtmlDocument(sheets, false);
+    EXPECT_EQ(Occurrences(no_key, "class=\"page keys\""), 0u);
+    EXPECT_EQ(Occurrences(no_key, "<section class=\"page sheet\""), count);
+    if (count > 1) {
+      EXPECT_NE(html.find("Sheet 2 of " + std::to_string(count)), std::string::npos);
+    }
+  }
+}
+
+TEST(HtmlDocument, SheetShowsQuestionsAndBoxesAndKeyShowsAnswers) {
+  const Sheet sheet = GoldenSheet(1, 1);
+  const Sheet sheets[] = {sheet};
+  const std::string html = FormatHtmlDocument(sheets, true);
+  const std::string page = Between(html, "<section class=\"page sheet\"", "</section>");
+  const std::string key = Between(html, "<section class=\"page keys\"", "</section>");
+  ASSERT_FALSE(page.empty());
+  ASSERT_FALSE(key.empty());
+  EXPECT_NE(page.find("<h1>Level 1</h1>"), std::string::npos);
+  EXPECT_NE(page.find("Seed 1<br><code>tovak 1 --seed 1 --format html</code>"), std::string::npos);
+
+  // Every question text on the sheet page, each answer on the key page, and
+  // one box per question.
+  const auto span = [](std::string_view text) { return "<span class=\"num\">" + HtmlNumber(text); };
+  std::vector<std::string_view> questions, answers;
+  for (const ChainQuestion& chain : Chains(sheet.record)) {
+    for (const auto& term : Terms(chain)) questions.push_back(FieldText(term));
+    answers.push_back(FieldText(chain.answer));
+  }
+  for (const ProductQuestion& q : Products(sheet.record)) {
+    questions.push_back(FieldText(q.multiplicand));
+    questions.push_back(FieldText(q.multiplier));
+    answers.push_back(FieldText(q.product));
+  }
+  for (const QuotientQuestion& q : Quotients(sheet.record)) {
+    questions.push_back(FieldText(q.dividend));
+    questions.push_back(FieldText(q.divisor));
+    answers.push_back(FieldText(q.quotient));
+  }
+  EXPECT_EQ(Occurrences(page, "<span class=\"num\">"), questions.size());
+  for (std::string_view text : questions)
+    EXPECT_NE(page.find(span(text)), std::string::npos) << text;
+  EXPECT_EQ(Occurrences(key, "<span class=\"num\">"), answers.size());
+  for (std::string_view text : answers) EXPECT_NE(key.find(span(text)), std::string::npos) << text;
+  EXPECT_EQ(Occurrences(page, "class=\"box\""), 30u);
+}
+
+TEST(HtmlDocument, SubtractionsShowAMinusSignAndShortDecimalsKeepTheirPoint) {
+  EXPECT_EQ(HtmlNumber("-6,948"),
+            "\xe2\x88\x92"
+            "6,948");
+  EXPECT_EQ(HtmlNumber("0.45"), "0.45");
+  EXPECT_EQ(HtmlNumber("<&>"), "&lt;&amp;&gt;");
+  const Sheet sheets[] = {{testing::MixedRecord(), 1}};
+  const std::string html = FormatHtmlDocument(sheets, false);
+  // "12" under "7.05": a point's width and two figures' widths after it;
+  // "0.5": one figure's width.
+  EXPECT_NE(html.find("<span class=\"num\">12\xe2\x80\x88\xe2\x80\x87\xe2\x80\x87</span>"),
+            std::string::npos);
+  EXPECT_NE(html.find("<span class=\"num\">0.5\xe2\x80\x87</span>"), std::string::npos);
+  EXPECT_NE(html.find("<span class=\"num\">\xe2\x88\x92"
+                      "1,234.56</span>"),
+            std::string::npos);
+}
+
+// The type of each table shrinks for long numbers so that its estimated
+// width fits the column.
+TEST(HtmlDocument, LongNumbersGetSmallerType) {
+  const auto chain_font = [](const Worksheet& record) {
+    const Sheet sheets[] = {{record, 1}};
+    const std::string html = FormatHtmlDocument(sheets, false);
+    std::smatch match;
+    const std::regex font("class=\"chains\" style=\"font-size:([0-9.]+)mm\"");
+    EXPECT_TRUE(std::regex_search(html, match, font));
+    return std::stod(match[1]);
+  };
+  const double small_numbers = chain_font(GoldenSheet(10, 1).record);
+  const double level1 = chain_font(GoldenSheet(1, 1).record);
+  const double widest = chain_font(testing::WidestRecord());
+  EXPECT_LE(level1, small_numbers);
+  EXPECT_LT(widest, level1);
+  // 18.6 mm columns less 3 mm padding must hold the widest term.
+  EXPECT_LE(widest * NumberWidthEm("-1,234.56"), 18.6 - 3.0);
+  EXPECT_LE(widest * NumberWidthEm("9,999,999"), 18.6 - 3.0);
+}
+
+}  // namespace
+}  // namespace tovak::cli

@@ -1,0 +1,83 @@
+// The JSON line of a sheet: exact for a small record, safe for a broken one,
+// and field for field the library's own encoding for real sheets.
+#include "json_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "record_fixtures.h"
+
+namespace tovak::cli {
+namespace {
+
+TEST(JsonLine, HoldsLevelSeedAndEveryQuestion) {
+  const Sheet sheet{testing::MixedRecord(), 4294967295u};
+  EXPECT_EQ(FormatJsonLine(sheet),
+            "{\"level\":3,\"seed\":4294967295,\"chains\":[{\"terms\":[\"12\",\"7.05\","
+            "\"-1,234.56\",\"0.5\"],\"answer\":\"-1,215.01\"}],\"products\":[{\"multiplicand\":"
+            "\"9.15\",\"multiplier\":\"6.31\",\"product\":\"57.74\"}],\"quotients\":[{"
+            "\"dividend\":\"0.2195\",\"divisor\":\"0.49\",\"quotient\":\"0.45\"}]}\n");
+}
+
+TEST(JsonLine, ReadsABrokenRecordOnlyWithinItsBounds) {
+  Sheet sheet;
+  sheet.seed = 1;
+  sheet.record.level = 7;
+  sheet.record.chain_count = 99;    // more than the record holds
+  sheet.record.product_count = -4;  // none
+  sheet.record.quotient_count = 0;
+  for (ChainQuestion& chain : sheet.record.chains) chain.term_count = -1;
+  sheet.record.chains[0].term_count = 40;
+  std::memset(sheet.record.chains[0].terms, '7', sizeof sheet.record.chains[0].terms);  // no NULs
+  sheet.record.chains[1].answer[0] = '"';
+  sheet.record.chains[1].answer[1] = '\n';
+  const std::string line = FormatJsonLine(sheet);
+  const std::string ten_sevens = "\"7777777777\"";
+  std::string twelve_terms;
+  for (int t = 0; t < TOVAK_MAX_TERMS; ++t) twelve_terms += (t ? "," : "") + ten_sevens;
+  EXPECT_NE(line.find("{\"terms\":[" + twelve_terms + "],\"answer\":\"\"}"), std::string::npos)
+      << line;
+  EXPECT_NE(line.find("{\"terms\":[],\"answer\":\"\\\"\\u000a\"}"), std::string::npos) << line;
+  size_t chains = 0;
+  for (size_t at = line.find("\"terms\""); at != std::string::npos;
+       at = line.find("\"terms\"", at + 1)) {
+    ++chains;
+  }
+  EXPECT_EQ(chains, size_t{TOVAK_MAX_CHAINS});
+  EXPECT_NE(line.find("\"products\":[],\"quotients\":[]}"), std::string::npos);
+}
+
+// The JSON texts joined the library's way ("@" in a group, "#" after it).
+std::string EncodeFromSheet(const Sheet& sheet) {
+  std::string text = std::to_string(sheet.record.level) + "#";
+  for (const ChainQuestion& chain : Chains(sheet.record)) {
+    for (const auto& term : Terms(chain)) text += std::string(FieldText(term)) + "@";
+    text += std::string(FieldText(chain.answer)) + "#";
+  }
+  for (const ProductQuestion& q : Products(sheet.record)) {
+    text += std::string(FieldText(q.multiplicand)) + "@" + std::string(FieldText(q.multiplier)) +
+            "@" + std::string(FieldText(q.product)) + "#";
+  }
+  for (const QuotientQuestion& q : Quotients(sheet.record)) {
+    text += std::string(FieldText(q.dividend)) + "@" + std::string(FieldText(q.divisor)) + "@" +
+            std::string(FieldText(q.quotient)) + "#";
+  }
+  return text;
+}
+
+TEST(SheetRecord, ReadsTheSameFieldsTheLibraryEncodes) {
+  for (int level = 1; level <= 10; ++level) {
+    for (int seed = 1; seed <= 30; ++seed) {
+      Sheet sheet;
+      sheet.seed = static_cast<uint32_t>(seed);
+      GetLevelWithSeed(&sheet.record, level, seed);
+      char text[TOVAK_TEXT_BUFFER_SIZE];
+      GetLevelToStringWithSeed(level, text, seed);
+      EXPECT_EQ(EncodeFromSheet(sheet), text) << "level " << level << " seed " << seed;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tovak::cli

@@ -1,0 +1,47 @@
+// Renders hand-made records the way the tool renders library records, for
+// the browser tests: `tovak_render_fixture html|html-no-key|json|terminal SOURCE...`, where each
+// SOURCE is "widest", "mixed" or the path of an encoded worksheet text. The
+// sheets get seeds 1, 2, 3... in the order given.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "html_format.h"
+#include "json_format.h"
+#include "record_fixtures.h"
+#include "terminal_format.h"
+
+int main(int argc, char** argv) {
+  using namespace tovak::cli;
+  if (argc < 3) {
+    std::cerr << "usage: tovak_render_fixture html|html-no-key|json|terminal SOURCE...\n";
+    return 2;
+  }
+  const std::string format = argv[1];
+  std::vector<Sheet> sheets;
+  for (int i = 2; i < argc; ++i) {
+    const std::string source = argv[i];
+    Sheet sheet;
+    sheet.seed = static_cast<uint32_t>(i - 1);
+    if (source == "widest") {
+      sheet.record = testing::WidestRecord();
+    } else if (source == "mixed") {
+      sheet.record = testing::MixedRecord();
+    } else {
+      sheet.record = testing::RecordFromText(testing::ReadTextFile(source));
+    }
+    sheets.push_back(sheet);
+  }
+  if (format == "json") {
+    for (const Sheet& sheet : sheets) std::cout << FormatJsonLine(sheet);
+  } else if (format == "terminal") {
+    std::cout << FormatTerminalDocument(sheets, true);
+  } else if (format == "html" || format == "html-no-key") {
+    std::cout << FormatHtmlDocument(sheets, format == "html");
+  } else {
+    std::cerr << "unknown format " << format << "\n";
+    return 2;
+  }
+  return std::cout.good() ? 0 : 1;
+}
