@@ -1,12 +1,13 @@
 // The digit pool of a product or quotient section and the cutting of its
 // twenty operands.
+#include "products/operand_cutting.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "products/digit_pool.h"
-#include "products/operand_cutting.h"
 #include "products/section_plan.h"
 
 namespace tovak {
@@ -106,6 +107,7 @@ TEST_P(CutOperandsTest, CutsOrFails) {
 constexpr WidthPairList kLead13 = {13, 22, 22, 22, 22, 22, 22, 22, 22, 22};
 constexpr WidthPairList kLead21 = {21, 22, 22, 22, 22, 22, 22, 22, 22, 22};
 constexpr WidthPairList kLead32 = {32, 22, 22, 22, 22, 22, 22, 22, 22, 22};
+constexpr WidthPairList kFirst11 = {11, 22, 22, 22, 22, 22, 22, 22, 22, 22};
 constexpr WidthPairList kLast11 = {22, 22, 22, 22, 22, 22, 22, 22, 22, 11};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,6 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
                 Then(kNinePairOperands, {50, 67})},
         CutCase{"FirstOperandMayEqualASecond", kAll22, kNinePairs + " 5671", true,
                 Then(kNinePairOperands, {56, 71})},
+        // A one-digit operand takes neither 0 nor 1: the 1 trades with the 2
+        // of 2345, the 0 with its 3; the 1 and 0 pushed on start the next
+        // operand, which only moves a leading 0.
+        CutCase{"OneDigitSkipsZeroAndOne", kFirst11, "10 " + kNinePairs, true,
+                Then({2, 3, 10, 45},
+                     std::vector<int32_t>(kNinePairOperands.begin() + 2, kNinePairOperands.end()))},
         CutCase{"EqualNeighboursAtTheEndFail", kAll22, kNinePairs + " 6755", false, {}},
         CutCase{"OneDigitOneAtTheEndFails", kLast11, kNinePairs + " 71", false, {}},
         CutCase{"OnlyOnesLeftFail", kLast11, kNinePairs + " 11", false, {}},

@@ -70,8 +70,8 @@ bool CutOperands(DigitPool& pool, const WidthPairList& width_pairs, OperandList&
   return OperandsDistinct(operands);
 }
 
-bool CutRoundingOperands(DigitPool& pool, const WidthPairList& width_pairs,
-                         OperandList& operands, DecimalPositions& positions) {
+bool CutRoundingOperands(DigitPool& pool, const WidthPairList& width_pairs, OperandList& operands,
+                         DecimalPositions& positions) {
   if (!CutOperands(pool, width_pairs, operands)) return false;
   int32_t round_down = -1;
   int32_t round_up = -1;

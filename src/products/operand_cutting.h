@@ -28,7 +28,7 @@ struct DecimalPositions {
 // 0 to 4 (the product with four decimals rounds down to two), or 5 to 9 (it
 // rounds up). True when both classes have a question; `positions` then holds
 // the highest question of each class. On false `positions` is untouched.
-bool CutRoundingOperands(DigitPool& pool, const WidthPairList& width_pairs,
-                         OperandList& operands, DecimalPositions& positions);
+bool CutRoundingOperands(DigitPool& pool, const WidthPairList& width_pairs, OperandList& operands,
+                         DecimalPositions& positions);
 
 }  // namespace tovak

@@ -1,6 +1,6 @@
-#include "products/section_plan.h"
-
 #include <cassert>
+
+#include "products/section_plan.h"
 
 namespace tovak {
 namespace {
