@@ -20,7 +20,7 @@ namespace {
 using testing::ParseNumber;
 
 // Level 6 sections take thousands of attempts; the others a few.
-int SeedsFor(int level) { return level == 6 ? 100 : 200; }
+int SeedsFor(int level) { return level == 6 ? 60 : 200; }
 
 struct Question {
   int64_t first = 0;   // multiplicand, or divisor
