@@ -36,13 +36,17 @@ bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& o
   for (int d = 1; d <= 9; ++d) distinct += count[d] != 0;
   if (distinct < n) return false;
 
-  bool chosen[10] = {};
+  // Leading digits: drawn until n different digits of the pool are found.
+  // Most draws are refused, so the loop avoids branching on them: a refused
+  // draw writes a lead slot that the next accepted one overwrites.
+  int available[10];
+  for (int d = 0; d < 10; ++d) available[d] = count[d] != 0;
   int lead[kMaxChainTerms];
   for (int i = 0; i < n;) {
     const int d = random.Draw() % 9 + 1;
-    if (count[d] == 0 || chosen[d]) continue;
-    chosen[d] = true;
-    lead[i++] = pick[d];
+    lead[i] = pick[d];
+    i += available[d];
+    available[d] = 0;
   }
 
   // Widths that cannot be laid over the pool are refused before any index is

@@ -1,5 +1,8 @@
 // The outline of every level: which sections run, in which order.
 #include "frame/generate_level.h"
+
+#include "chains/pattern_halves.h"
+#include "chains/short_pattern_chains.h"
 #include "level10/level10_drill.h"
 #include "products/product_section.h"
 #include "products/quotient_section.h"
@@ -38,6 +41,7 @@ int GenerateLevel4(GeneratorState& state) {
 
 int GenerateLevel5(GeneratorState& state) {
   WriteHeader(state, 5);
+  if (BuildPatternHalves(state, 5) == -1) return -1;
   const ProductSectionResult products = BuildProductSection(state, 5);
   BuildQuotientSection(state, 5, products.positions);
   return 0;
@@ -45,6 +49,7 @@ int GenerateLevel5(GeneratorState& state) {
 
 int GenerateLevel6(GeneratorState& state) {
   WriteHeader(state, 6);
+  if (BuildPatternHalves(state, 6) == -1) return -1;
   const ProductSectionResult products = BuildProductSection(state, 6);
   BuildQuotientSection(state, 6, products.positions);
   return 0;
@@ -52,16 +57,18 @@ int GenerateLevel6(GeneratorState& state) {
 
 int GenerateLevel7(GeneratorState& state) {
   WriteHeader(state, 7);
-  return 0;
+  return BuildPatternHalves(state, 7);
 }
 
 int GenerateLevel8(GeneratorState& state) {
   WriteHeader(state, 8);
+  BuildShortPatternChains(state, 8);
   return 0;
 }
 
 int GenerateLevel9(GeneratorState& state) {
   WriteHeader(state, 9);
+  BuildShortPatternChains(state, 9);
   return 0;
 }
 
