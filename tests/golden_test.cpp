@@ -20,7 +20,7 @@ TEST_P(GoldenSheet, MatchesTextAndDraws) {
 }
 
 // Levels whose sections are all built; the others join as they are built.
-INSTANTIATE_TEST_SUITE_P(Levels, GoldenSheet, ::testing::Values(7, 8, 9, 10),
+INSTANTIATE_TEST_SUITE_P(Levels, GoldenSheet, ::testing::Values(5, 6, 7, 8, 9, 10),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -4,41 +4,54 @@
 #include "chains/pattern_halves.h"
 #include "chains/short_pattern_chains.h"
 #include "level10/level10_drill.h"
+#include "products/product_section.h"
+#include "products/quotient_section.h"
 
 namespace tovak {
 
-// Levels whose sections are not built yet write their header only.
+// Levels whose chain sections are not built yet write their header and
+// whatever sections exist.
 int GenerateLevel1(GeneratorState& state) {
   WriteHeader(state, 1);
+  const ProductSectionResult products = BuildProductSection(state, 1);
+  BuildQuotientSection(state, 1, products.positions);
   return 0;
 }
 
 int GenerateLevel2(GeneratorState& state) {
   WriteHeader(state, 2);
+  const ProductSectionResult products = BuildProductSection(state, 2);
+  BuildQuotientSection(state, 2, products.positions);
   return 0;
 }
 
 int GenerateLevel3(GeneratorState& state) {
   WriteHeader(state, 3);
+  const ProductSectionResult products = BuildProductSection(state, 3);
+  BuildQuotientSection(state, 3, products.positions);
   return 0;
 }
 
 int GenerateLevel4(GeneratorState& state) {
   WriteHeader(state, 4);
+  const ProductSectionResult products = BuildProductSection(state, 4);
+  BuildQuotientSection(state, 4, products.positions);
   return 0;
 }
 
-// Levels 5 and 6: the chains; their product and quotient sections are still
-// to come.
 int GenerateLevel5(GeneratorState& state) {
   WriteHeader(state, 5);
   if (BuildPatternHalves(state, 5) == -1) return -1;
+  const ProductSectionResult products = BuildProductSection(state, 5);
+  BuildQuotientSection(state, 5, products.positions);
   return 0;
 }
 
 int GenerateLevel6(GeneratorState& state) {
   WriteHeader(state, 6);
   if (BuildPatternHalves(state, 6) == -1) return -1;
+  const ProductSectionResult products = BuildProductSection(state, 6);
+  BuildQuotientSection(state, 6, products.positions);
   return 0;
 }
 
