@@ -2,6 +2,7 @@
 // digits of that term, and the rule that keeps equal widths apart.
 #pragma once
 
+#include <cstddef>
 #include <cstring>
 
 namespace tovak {
@@ -24,7 +25,8 @@ struct WidthString {
 // Copies at most ten characters of `text`; the rest of the slot stays NUL.
 inline WidthString MakeWidthString(const char* text) {
   WidthString w;
-  std::strncpy(w.text, text, kMaxWidthChars);
+  const std::size_t n = strnlen(text, kMaxWidthChars);
+  std::memcpy(w.text, text, n);
   return w;
 }
 
