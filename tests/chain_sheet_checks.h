@@ -67,8 +67,10 @@ inline std::string DigitCountShape(const ReadChain& c, int n) {
 }  // namespace chain_checks_detail
 
 // Adds a test failure, naming the entry, for every broken rule; `where`
-// names the sheet in the messages.
-inline void ExpectChainSection(const Worksheet& sheet, int level, const char* where) {
+// names the sheet in the messages. Term slots past the count are checked to
+// be 0 when the sheet was generated on a zero-filled state.
+inline void ExpectChainSection(const Worksheet& sheet, int level, const char* where,
+                               bool zero_filled = true) {
   using namespace chain_checks_detail;
   const ChainLevelProfile& profile = ChainProfileOf(level);
   const int n = profile.term_room;
@@ -133,7 +135,7 @@ inline void ExpectChainSection(const Worksheet& sheet, int level, const char* wh
     EXPECT_EQ(std::memcmp(answer, q.answer, sizeof answer), 0)
         << at << " answer \"" << q.answer << "\" for a sum of " << total;
 
-    for (int v = n; v < TOVAK_MAX_TERMS; ++v) {
+    for (int v = n; zero_filled && v < TOVAK_MAX_TERMS; ++v) {
       const NumberText zero = {};
       EXPECT_EQ(std::memcmp(zero, q.terms[v], sizeof zero), 0) << at << " unused slot " << v;
     }
