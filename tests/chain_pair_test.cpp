@@ -101,6 +101,17 @@ TEST_F(LevelFourTimeLimit, GivesUpAtTheFirstCheckPastTwoSecondsWithNeitherEntryW
     EXPECT_TRUE(Untouched(state.sheet.chains[5]));
     ExpectHeader(state.sheet, 4);  // written before the first attempt
   }
+  // The first check comes before any attempt: only the candidates and the
+  // picks have drawn.
+  JumpingClock clock{3, 1};
+  GeneratorState state;
+  ASSERT_EQ(Run(clock, state), -1);
+  RandomSource probe;
+  probe.Seed(kSeed);
+  WidthCandidates candidates;
+  CollectWidthCandidates(probe, ChainProfileOf(4).base_widths, AllWidths(), candidates);
+  PickWidthStrings(probe, candidates);
+  EXPECT_EQ(state.random.draws(), probe.draws());
 }
 
 TEST_F(LevelFourTimeLimit, TwoSecondsOrNoCheckAfterTheJumpLetTheCallFinish) {
