@@ -5,14 +5,17 @@
 #include <string>
 
 #include "chain_sheet_checks.h"
+#include "frame/generate_level.h"
 #include "sheet_helpers.h"
 
 namespace tovak::testing {
 namespace {
 
-// A clock that moves one second every `reads_per_second` readings: level 4
-// gives up after a fixed number of failed attempts, whatever the speed of
-// the build, so the sheets and the restarts are the same everywhere.
+// The rare calls that need hundreds of thousands of attempts are cut short
+// here, so the run stays quick under sanitizers: levels 1 to 3 by a lowered
+// attempt bound, level 4 by a clock that moves one second every
+// `reads_per_second` readings (a fixed number of failed attempts, whatever
+// the speed of the build). The restarted sheets must keep the rules too.
 struct TickingClock {
   int64_t reads_per_second;
   int64_t reads = 0;
@@ -35,8 +38,10 @@ TEST_P(ChainSheetProperties, EverySheetKeepsTheRules) {
   const PropertyCase c = GetParam();
   for (int seed = 1; seed <= c.seeds; ++seed) {
     TickingClock ticking{2000};
-    GeneratorState state;
-    Generate(state, c.level, seed, ticking.AsClock());
+    GeneratorState state{};
+    InitGenerator(state, seed, ticking.AsClock());
+    state.bounds.chain_pair_attempts = 20000;
+    GenerateUntilComplete(c.level, state);
     const std::string where = "level " + std::to_string(c.level) + " seed " + std::to_string(seed);
     ExpectChainSection(state.sheet, c.level, where.c_str());
     if (::testing::Test::HasFailure()) break;
