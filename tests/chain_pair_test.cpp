@@ -1,13 +1,14 @@
 // The chain pair builder of levels 1 to 4 and the ways a call gives up: the
 // level 4 time limit, the attempt bound of levels 1 to 3, and the width
 // strings that subtracting calls of level 3 never pick.
+#include "chains/chain_pair.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "chain_sheet_checks.h"
-#include "chains/chain_pair.h"
 #include "chains/width_candidates.h"
 #include "frame/generate_level.h"
 #include "sheet_helpers.h"
@@ -143,7 +144,8 @@ TEST_F(LevelFourTimeLimit, LevelStartsAgainFromCallZeroAndCompletes) {
   GeneratorState state;
   Prepare(state, kSeed, clock.AsClock());
   EXPECT_EQ(GenerateLevel4(state), -1);
-  for (int e : {0, 1, 5, 6}) EXPECT_TRUE(SameChain(state.sheet.chains[e], reference.sheet.chains[e]));
+  for (int e : {0, 1, 5, 6})
+    EXPECT_TRUE(SameChain(state.sheet.chains[e], reference.sheet.chains[e]));
   for (int e : {2, 3, 4, 7, 8, 9}) EXPECT_TRUE(Untouched(state.sheet.chains[e])) << "entry " << e;
   // No product or quotient section ran after the -1; both areas stay 0.
   const Worksheet zero{};

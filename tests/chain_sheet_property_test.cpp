@@ -51,7 +51,9 @@ TEST_P(ChainSheetProperties, EverySheetKeepsTheRules) {
 INSTANTIATE_TEST_SUITE_P(ChainLevels, ChainSheetProperties,
                          ::testing::Values(PropertyCase{1, 300}, PropertyCase{2, 300},
                                            PropertyCase{3, 200}, PropertyCase{4, 300}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+                         [](const auto& info) {
+                           return "Level" + std::to_string(info.param.level);
+                         });
 
 }  // namespace
 }  // namespace tovak::testing

@@ -38,8 +38,8 @@ struct Search {
     const int scale = Power10(widths[v] - '1');
     for (int d = 1; d <= 9; ++d) {
       if (used[d] && v != free_term) continue;
-      const int64_t next = subtracted[v] ? total - int64_t{d} * scale
-                                         : total + int64_t{d + 1} * scale - 1;
+      const int64_t next =
+          subtracted[v] ? total - int64_t{d} * scale : total + int64_t{d + 1} * scale - 1;
       if (next < 0) continue;
       const bool was = used[d];
       if (v != free_term) used[d] = true;
@@ -81,9 +81,8 @@ Derived DeriveHopeless(int level) {
     if (!CheckWidthAdjacency(MakeWidthString(w.c_str()), AllWidths())) continue;
     ++out.arrangements;
     // A ten-term chain's own term sits at the first position of the last width.
-    const int free_term = profile.maker == ChainMaker::kTenTerm
-                              ? static_cast<int>(w.find(w.back()))
-                              : -1;
+    const int free_term =
+        profile.maker == ChainMaker::kTenTerm ? static_cast<int>(w.find(w.back())) : -1;
     if (!CanCarryThreeSubtractions(w, free_term)) out.hopeless.insert(w);
   } while (std::next_permutation(w.begin(), w.end()));
   return out;

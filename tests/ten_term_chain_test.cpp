@@ -1,12 +1,13 @@
 // Ten-term chains of levels 1 and 2: nine pattern terms and one made from
 // the pool's tail, checked over many pools and width strings.
+#include "chains/ten_term_chain.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "chains/chain_pools.h"
-#include "chains/ten_term_chain.h"
 #include "chains/width_candidates.h"
 #include "frame/number_text.h"
 

@@ -21,16 +21,12 @@ struct AdjacencyCase {
 
 TEST(WidthAdjacency, KeepsEqualEnabledWidthsApart) {
   const AdjacencyCase cases[] = {
-      {"4443333222", true, false},  // runs of three and four
-      {"3432343242", true, true},
-      {"4332", false, true},        // 3 next to 3, but 3 is not enabled
-      {"4332", true, false},
-      {"12", true, true},
-      {"1", true, true},
-      {"", true, true},
-      {"11", true, false},
-      {"3312", true, false},        // only the right-hand neighbour at the start
-      {"1233", true, false},        // only the left-hand neighbour at the end
+      {"4443333222", true, false},                         // runs of three and four
+      {"3432343242", true, true},  {"4332", false, true},  // 3 next to 3, but 3 is not enabled
+      {"4332", true, false},       {"12", true, true},    {"1", true, true}, {"", true, true},
+      {"11", true, false},         {"3312", true, false},  // only the right-hand neighbour at the
+                                                           // start
+      {"1233", true, false},  // only the left-hand neighbour at the end
       {"1213", true, true},
   };
   for (const AdjacencyCase& c : cases) {

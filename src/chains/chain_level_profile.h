@@ -31,13 +31,13 @@ struct ChainLevelProfile {
   int term_room;  // terms of the base string: the most a chain can hold
   int pool_length;
   PoolStart pool_start;
-  int exchanges;               // between the two pools, each drawn anew
-  PositionRange exchange_at;   // positions of one exchange
-  int counted_swaps;           // per pool
-  PositionRange swap_at;       // positions of one shuffle swap
+  int exchanges;              // between the two pools, each drawn anew
+  PositionRange exchange_at;  // positions of one exchange
+  int counted_swaps;          // per pool
+  PositionRange swap_at;      // positions of one shuffle swap
   ChainMaker maker;
-  int32_t limit_factor;        // running totals stay below this times total_limit
-  bool time_limited;           // gives up after more than two seconds
+  int32_t limit_factor;  // running totals stay below this times total_limit
+  bool time_limited;     // gives up after more than two seconds
   // Width strings on which three subtractions can never succeed: the calls
   // that subtract never pick them.
   std::span<const char* const> hopeless_for_subtraction;

@@ -85,16 +85,11 @@ int BuildChainPair(GeneratorState& state, const ChainLevelProfile& profile, int 
   const int32_t limit = profile.limit_factor * settings.total_limit();
   const bool subtracts = s >= kFirstSubtractingPair;
 
-  const WidthPicks picks =
-      PickWidthStrings(random, candidates,
-                       subtracts ? profile.hopeless_for_subtraction
-                                 : std::span<const char* const>{});
-  const PairPlan plan{profile,
-                      candidates.slot[picks.whole],
-                      candidates.slot[picks.decimal],
-                      n,
-                      limit,
-                      subtracts};
+  const WidthPicks picks = PickWidthStrings(
+      random, candidates,
+      subtracts ? profile.hopeless_for_subtraction : std::span<const char* const>{});
+  const PairPlan plan{
+      profile, candidates.slot[picks.whole], candidates.slot[picks.decimal], n, limit, subtracts};
 
   if (out_of_time()) return -1;
   ChainValues whole;

@@ -9,8 +9,7 @@ constexpr int kShownDecimals = 2;
 
 }  // namespace
 
-void WriteChainPair(Worksheet& sheet, int s, const ChainValues& whole,
-                    const ChainValues& decimal) {
+void WriteChainPair(Worksheet& sheet, int s, const ChainValues& whole, const ChainValues& decimal) {
   ChainQuestion& a = sheet.chains[s];
   a.term_count = whole.n;
   for (int v = 0; v < whole.n; ++v) FormatGrouped(whole.term[v], a.terms[v]);

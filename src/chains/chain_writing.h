@@ -9,7 +9,6 @@ namespace tovak {
 
 constexpr int kDecimalChainOffset = 5;
 
-void WriteChainPair(Worksheet& sheet, int s, const ChainValues& whole,
-                    const ChainValues& decimal);
+void WriteChainPair(Worksheet& sheet, int s, const ChainValues& whole, const ChainValues& decimal);
 
 }  // namespace tovak

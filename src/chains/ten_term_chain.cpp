@@ -12,8 +12,8 @@ constexpr int kPatternTerms = kTerms - 1;
 
 }  // namespace
 
-bool BuildTenTermChain(RandomSource& random, const ChainDigitPool& pool,
-                       const WidthString& widths, ChainTerms& out) {
+bool BuildTenTermChain(RandomSource& random, const ChainDigitPool& pool, const WidthString& widths,
+                       ChainTerms& out) {
   ChainDigitPool p = pool;
   const int m = static_cast<int>(p.size());
   const char tenth = widths.text[kPatternTerms];

@@ -15,7 +15,7 @@ namespace tovak {
 // width, the term made from the pool's tail. False when the drawn leading
 // digit is missing from the pool, the tail cannot avoid equal neighbouring
 // digits, or the nine pattern terms fail.
-bool BuildTenTermChain(RandomSource& random, const ChainDigitPool& pool,
-                       const WidthString& widths, ChainTerms& out);
+bool BuildTenTermChain(RandomSource& random, const ChainDigitPool& pool, const WidthString& widths,
+                       ChainTerms& out);
 
 }  // namespace tovak

@@ -17,9 +17,7 @@ struct WidthString {
   bool operator==(const WidthString& other) const {
     return std::strncmp(text, other.text, sizeof text) == 0;
   }
-  bool operator==(const char* other) const {
-    return std::strncmp(text, other, sizeof text) == 0;
-  }
+  bool operator==(const char* other) const { return std::strncmp(text, other, sizeof text) == 0; }
 };
 
 // Copies at most ten characters of `text`; the rest of the slot stays NUL.
