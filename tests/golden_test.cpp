@@ -19,8 +19,7 @@ TEST_P(GoldenSheet, MatchesTextAndDraws) {
   }
 }
 
-// Levels whose sections are all built; the others join as they are built.
-INSTANTIATE_TEST_SUITE_P(Levels, GoldenSheet, ::testing::Values(5, 6, 7, 8, 9, 10),
+INSTANTIATE_TEST_SUITE_P(Levels, GoldenSheet, ::testing::Range(1, 11),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

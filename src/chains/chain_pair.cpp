@@ -1,0 +1,116 @@
+#include "chains/chain_pair.h"
+
+#include <algorithm>
+#include <span>
+
+#include "chains/chain_pools.h"
+#include "chains/chain_signs.h"
+#include "chains/chain_writing.h"
+#include "chains/pattern_chain.h"
+#include "chains/ten_term_chain.h"
+#include "chains/width_candidates.h"
+#include "frame/number_text.h"
+
+namespace tovak {
+namespace {
+
+constexpr int64_t kTimeLimitSeconds = 2;
+
+bool MakeChain(RandomSource& random, const ChainLevelProfile& profile, ChainDigitPool& pool,
+               const WidthString& widths, int n, ChainValues& chain) {
+  ChainTerms out;
+  const bool made = profile.maker == ChainMaker::kTenTerm
+                        ? BuildTenTermChain(random, pool, widths, out)
+                        : BuildPatternChain(random, pool, out, widths.text);
+  if (!made) return false;
+  chain.n = n;
+  for (int v = 0; v < n; ++v) chain.term[v] = out[v];
+  return true;
+}
+
+bool NeighboursDiffer(const ChainValues& chain) {
+  for (int v = 0; v + 1 < chain.n; ++v) {
+    if (SharesDigit(chain.term[v], chain.term[v + 1])) return false;
+  }
+  return true;
+}
+
+bool SettleSigns(RandomSource& random, ChainValues& chain, bool subtracts, int32_t limit) {
+  return subtracts ? SettleThreeSubtractions(random, chain, limit)
+                   : FitsAdditionLimit(chain, limit);
+}
+
+struct PairPlan {
+  const ChainLevelProfile& profile;
+  const WidthString& whole_widths;
+  const WidthString& decimal_widths;
+  int n;
+  int32_t limit;
+  bool subtracts;
+};
+
+// One attempt from fresh pools; every failing step ends it before the next
+// step draws.
+bool TryChainPair(RandomSource& random, const PairPlan& plan, ChainValues& whole,
+                  ChainValues& decimal) {
+  ChainDigitPool pool_a;
+  ChainDigitPool pool_b;
+  BuildChainPools(random, plan.profile, pool_a, pool_b);
+  if (!MakeChain(random, plan.profile, pool_a, plan.whole_widths, plan.n, whole)) return false;
+  if (!MakeChain(random, plan.profile, pool_b, plan.decimal_widths, plan.n, decimal)) {
+    return false;
+  }
+  if (!NeighboursDiffer(whole) || !NeighboursDiffer(decimal)) return false;
+  if (!SettleSigns(random, whole, plan.subtracts, plan.limit)) return false;
+  return SettleSigns(random, decimal, plan.subtracts, plan.limit);
+}
+
+}  // namespace
+
+int BuildChainPair(GeneratorState& state, const ChainLevelProfile& profile, int s) {
+  RandomSource& random = state.random;
+  const int64_t start = profile.time_limited ? state.clock.Now() : 0;
+  const auto out_of_time = [&] {
+    return profile.time_limited && state.clock.Now() - start > kTimeLimitSeconds;
+  };
+
+  WidthCandidates candidates;
+  CollectWidthCandidates(random, profile.base_widths, AllWidths(), candidates);
+
+  WriteHeader(state, profile.level);
+  const LevelSettings& settings = state.SettingsOf(profile.level);
+  // The term arrays hold the base string's terms; a count outside 1 to that
+  // room would index past them or divide by zero in the sign draws.
+  const int n = std::clamp(settings.term_count(), 1, profile.term_room);
+  const int32_t limit = profile.limit_factor * settings.total_limit();
+  const bool subtracts = s >= kFirstSubtractingPair;
+
+  const WidthPicks picks = PickWidthStrings(
+      random, candidates,
+      subtracts ? profile.hopeless_for_subtraction : std::span<const char* const>{});
+  const PairPlan plan{
+      profile, candidates.slot[picks.whole], candidates.slot[picks.decimal], n, limit, subtracts};
+
+  if (out_of_time()) return -1;
+  ChainValues whole;
+  ChainValues decimal;
+  for (int64_t attempt = 1;; ++attempt) {
+    if (TryChainPair(random, plan, whole, decimal)) break;
+    if (profile.time_limited) {
+      if (out_of_time()) return -1;
+    } else if (attempt >= state.bounds.chain_pair_attempts) {
+      return -1;
+    }
+  }
+  WriteChainPair(state.sheet, s, whole, decimal);
+  return 0;
+}
+
+int BuildChainPairs(GeneratorState& state, const ChainLevelProfile& profile) {
+  for (int s = 0; s < kChainPairs; ++s) {
+    if (BuildChainPair(state, profile, s) == -1) return -1;
+  }
+  return 0;
+}
+
+}  // namespace tovak
