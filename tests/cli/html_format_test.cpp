@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "record_fixtures.h"
 
@@ -131,10 +130,14 @@ TEST(HtmlDocument, LongNumbersGetSmallerType) {
   const auto chain_font = [](const Worksheet& record) {
     const Sheet sheets[] = {{record, 1}};
     const std::string html = FormatHtmlDocument(sheets, false);
-    std::smatch match;
-    const std::regex font("class=\"chains\" style=\"font-size:([0-9.]+)mm\"");
-    EXPECT_TRUE(std::regex_search(html, match, font));
-    return std::stod(match[1]);
+    const std::string marker = "class=\"chains\" style=\"font-size:";
+    const size_t at = html.find(marker);
+    EXPECT_NE(at, std::string::npos);
+    if (at == std::string::npos) return 0.0;
+    const size_t value = at + marker.size();
+    const size_t end = html.find("mm\"", value);
+    EXPECT_NE(end, std::string::npos);
+    return std::stod(html.substr(value, end - value));
   };
   const double small_numbers = chain_font(GoldenSheet(10, 1).record);
   const double level1 = chain_font(GoldenSheet(1, 1).record);
