@@ -19,9 +19,11 @@ struct RetryBounds {
   int32_t pattern_half_runs = 1000000;    // one half of a level 5 to 7 sheet
 };
 
+// Every byte of the worksheet that no section writes must read 0, so the
+// state starts zero-filled however it is declared.
 struct GeneratorState {
-  LevelSettings settings[kLevelCount];
-  Worksheet sheet;
+  LevelSettings settings[kLevelCount] = {};
+  Worksheet sheet = {};
   RandomSource random;
   Clock clock;
   RetryBounds bounds;
@@ -31,9 +33,8 @@ struct GeneratorState {
 };
 
 // Seeds the random source (0: the low 32 bits of the clock in seconds) and
-// stores every level's default settings. The state must be zero-filled
-// (value-initialised) beforehand; the clock is used both for a seed of 0 and
-// for the level 4 time limit.
+// stores every level's default settings on a fresh state. The clock is used
+// both for a seed of 0 and for the level 4 time limit.
 void InitGenerator(GeneratorState& state, int32_t seed, Clock clock = SystemClock());
 
 // Writes the worksheet header from the settings of `level`.
