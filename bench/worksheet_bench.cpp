@@ -1,5 +1,5 @@
-// Worksheets per second for every level, with the random draws and the
-// generator restarts a sheet costs.
+// Worksheets per second for every level, with the random draws a sheet
+// costs: sheets are drawn by rejection, so draws measure the work.
 //   tovak_bench --benchmark_format=json
 #include <benchmark/benchmark.h>
 

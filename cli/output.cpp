@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 namespace tovak::cli {
@@ -52,9 +53,9 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+bool IsStreamAlias(const std::string& path) {
+  return path == "/dev/stdout" || path == "/dev/stderr" || path.rfind("/dev/fd/", 0) == 0 ||
+         path.rfind("/proc/self/fd/", 0) == 0;
 }
 
 // The permissions a new file gets from the user's umask.
@@ -112,12 +113,31 @@ bool Output::Open(const std::optional<std::string>& path, bool replace) {
     }
   }
   struct stat existing {};
-  if (lstat(target_.c_str(), &existing) == 0 && !replace) {
+  const bool exists = lstat(target_.c_str(), &existing) == 0;
+  if (exists && S_ISLNK(existing.st_mode)) {
+    // /dev/stdout and its kin name whatever the caller opened, a file
+    // included: write to it as the shell's own redirection would.
+    if (IsStreamAlias(target_)) {
+      stream_ = std::fopen(target_.c_str(), "w");
+      if (stream_ == nullptr) return Fail("cannot write " + shown, errno);
+      owns_stream_ = true;
+      return true;
+    }
+    // Any other link is followed: the file it leads to is the one written,
+    // and replaced only with --force; the link stays a link.
+    if (char* resolved = realpath(target_.c_str(), nullptr)) {
+      target_ = resolved;
+      std::free(resolved);
+    }
+  }
+  if (exists && !replace) {
     error_ = shown + " already exists (use --force to replace it)";
     return false;
   }
 
-  std::string pattern = FolderOf(target_) + "/." + NameOf(target_) + ".tmp-XXXXXX";
+  // A short fixed name: the target's own name may already be as long as a
+  // name can be.
+  std::string pattern = FolderOf(target_) + "/.tovak-XXXXXX";
   const int descriptor = mkstemp(pattern.data());
   if (descriptor < 0) return Fail("cannot write " + shown, errno);
   temporary_ = pattern;

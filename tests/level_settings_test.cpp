@@ -46,15 +46,20 @@ TEST(LevelSettings, ReadFieldsOfEveryLevel) {
 }
 
 TEST(LevelSettings, FieldsNotReadChangeNoWorksheet) {
-  GeneratorState plain;
-  testing::Generate(plain, 10, 99);
-  GeneratorState changed{};
-  InitGenerator(changed, 99);
-  for (int f : {0, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 30, 45}) {
-    changed.settings[9].field[f] = 12345;
+  for (int level : {3, 6, 8, 10}) {
+    GeneratorState plain;
+    testing::Generate(plain, level, 5);
+    GeneratorState changed{};
+    InitGenerator(changed, 5, testing::StillClock());
+    for (int f = 0; f < LevelSettings::kFieldCount; ++f) {
+      const bool read = f == LevelSettings::kChainCount || f == LevelSettings::kTotalLimit ||
+                        f == LevelSettings::kTermCount || f == LevelSettings::kProductCount ||
+                        f == LevelSettings::kQuotientCount;
+      if (!read) changed.settings[level - 1].field[f] = 12345;
+    }
+    GenerateUntilComplete(level, changed);
+    EXPECT_EQ(testing::Encode(plain), testing::Encode(changed)) << "level " << level;
   }
-  GenerateUntilComplete(10, changed);
-  EXPECT_EQ(testing::Encode(plain), testing::Encode(changed));
 }
 
 }  // namespace

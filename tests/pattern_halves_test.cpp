@@ -81,8 +81,8 @@ std::vector<std::string> ChainGroups(const std::string& text) {
   return groups;
 }
 
-// Products and quotients are not part of these sheets yet: compare the level
-// field and the ten chain groups.
+// The chain section alone: the level field and the ten chain groups, so that
+// a difference in the later sections does not hide whether the chains hold.
 TEST(PatternHalves, ChainGroupsOfLevels5And6MatchTheReferenceSheets) {
   for (int level : {5, 6}) {
     const std::vector<int> seeds = GoldenSeeds(level);

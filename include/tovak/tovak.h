@@ -12,6 +12,7 @@
 #ifndef TOVAK_TOVAK_H
 #define TOVAK_TOVAK_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #define TOVAK_VERSION_MAJOR 0
@@ -88,20 +89,15 @@ typedef struct Worksheet {
 } Worksheet;
 
 /* The record layout is an external interface: pin every size and offset. */
-#if defined(__cplusplus)
+#if defined(__cplusplus) && __cplusplus >= 201103L
 #define TOVAK_STATIC_ASSERT(cond, msg) static_assert(cond, msg)
-#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#elif !defined(__cplusplus) && defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
 #define TOVAK_STATIC_ASSERT(cond, msg) _Static_assert(cond, msg)
 #else
 #define TOVAK_STATIC_ASSERT_JOIN2(a, b) a##b
 #define TOVAK_STATIC_ASSERT_JOIN(a, b) TOVAK_STATIC_ASSERT_JOIN2(a, b)
 #define TOVAK_STATIC_ASSERT(cond, msg) \
   typedef char TOVAK_STATIC_ASSERT_JOIN(tovak_assert_, __LINE__)[(cond) ? 1 : -1]
-#endif
-#if defined(__cplusplus)
-#include <cstddef>
-#else
-#include <stddef.h>
 #endif
 
 TOVAK_STATIC_ASSERT(sizeof(ChainQuestion) == 136, "ChainQuestion is 136 bytes");

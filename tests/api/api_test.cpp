@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
@@ -176,6 +177,19 @@ TEST(Api, NullDestinationIsLeftAlone) {
   EXPECT_EQ(GetLevel(nullptr, 10), nullptr);
   EXPECT_EQ(GetLevelToStringWithSeed(10, nullptr, 5), 0);
   EXPECT_EQ(GetLevelToString(10, nullptr), 0);
+}
+
+TEST(Api, ClockSeedIsTheCalendarSecond) {
+  // Retried when a second boundary falls between the calls.
+  bool same = false;
+  for (int tries = 0; tries < 3 && !same; ++tries) {
+    Worksheet from_clock;
+    GetLevel(&from_clock, 10);
+    const Worksheet seeded =
+        Sheet(10, static_cast<int>(static_cast<uint32_t>(std::time(nullptr))));
+    same = std::memcmp(&from_clock, &seeded, sizeof seeded) == 0;
+  }
+  EXPECT_TRUE(same);
 }
 
 TEST(Api, DistinctSeedsGiveDistinctSheets) {

@@ -146,6 +146,23 @@ expect_output_error "cannot write '/dev/full': No space left on device" 10 --cou
 # A device reached through a link is written directly, without --force.
 out=$("$tovak" 10 --seed 5 --format text -o /dev/stdout 2>"$work/stderr")
 [[ $out == "$(cat "$golden/L10_S5.txt")" && ! -s $work/stderr ]] && pass || fail "-o /dev/stdout: '$out' $(cat "$work/stderr")"
+# ... also when standard output is a file.
+"$tovak" 10 --seed 5 --format text -o /dev/stdout >"$work/files/redirected.txt" 2>"$work/stderr"
+status=$?
+if [[ $status -eq 0 && ! -s $work/stderr ]] && cmp -s "$work/files/redirected.txt" "$golden/L10_S5.txt"; then pass; else fail "-o /dev/stdout into a file: status $status, '$(cat "$work/stderr")'"; fi
+# A link to a file: the file is what is written, and only with --force; the
+# link stays a link.
+mkdir -p "$work/linked"
+echo old >"$work/linked/real.txt"
+ln -s real.txt "$work/linked/link.txt"
+expect_output_error "'$work/linked/link.txt' already exists (use --force to replace it)" 10 --seed 5 --format text -o "$work/linked/link.txt"
+run 10 --seed 5 --format text -o "$work/linked/link.txt" --force
+if [[ $status -eq 0 && -L $work/linked/link.txt ]] && cmp -s "$work/linked/real.txt" "$golden/L10_S5.txt" &&
+   [[ $(ls -A "$work/linked" | tr '\n' ' ') == "link.txt real.txt " ]]; then pass; else fail "--force through a link: status $status, '$err', $(ls -lA "$work/linked")"; fi
+# The longest name a folder takes still has room for the temporary file.
+long_name=$(printf 'x%.0s' {1..250}).txt
+run 10 --seed 5 --format text -o "$work/files/$long_name"
+if [[ $status -eq 0 ]] && cmp -s "$work/files/$long_name" "$golden/L10_S5.txt"; then pass; else fail "a 254-character name: status $status, '$err'"; fi
 # Standard output that cannot take the sheet.
 "$tovak" 10 --seed 1 >/dev/full 2>"$work/stderr"
 status=$?
