@@ -15,6 +15,7 @@ namespace tovak {
 namespace {
 
 constexpr int64_t kTimeLimitSeconds = 2;
+constexpr int kPairSubtractions = 3;
 
 bool MakeChain(RandomSource& random, const ChainLevelProfile& profile, ChainDigitPool& pool,
                const WidthString& widths, int n, ChainValues& chain) {
@@ -36,8 +37,8 @@ bool NeighboursDiffer(const ChainValues& chain) {
 }
 
 bool SettleSigns(RandomSource& random, ChainValues& chain, bool subtracts, int32_t limit) {
-  return subtracts ? SettleThreeSubtractions(random, chain, limit)
-                   : FitsAdditionLimit(chain, limit);
+  return subtracts ? PlaceSubtractions(random, chain.term, chain.n, kPairSubtractions, limit)
+                   : chain.Sum() < limit;
 }
 
 struct PairPlan {

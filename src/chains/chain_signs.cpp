@@ -4,16 +4,12 @@ namespace tovak {
 namespace {
 
 constexpr int kSignTries = 30;
+constexpr int kMostSubtractions = 3;
 
 bool TooClose(int a, int b) { return a - b >= -1 && a - b <= 1; }
 
-bool RunningTotalsWithin(const ChainValues& chain, int32_t limit) {
-  int32_t total = 0;
-  for (int v = 0; v < chain.n; ++v) {
-    total += chain.term[v];
-    if (total < 0 || total >= limit) return false;
-  }
-  return true;
+void Negate(int32_t* terms, const int* at, int count) {
+  for (int i = 0; i < count; ++i) terms[at[i]] = -terms[at[i]];
 }
 
 }  // namespace
@@ -24,21 +20,27 @@ int32_t ChainValues::Sum() const {
   return sum;
 }
 
-bool FitsAdditionLimit(const ChainValues& chain, int32_t limit) { return chain.Sum() < limit; }
+bool TotalsWithin(const int32_t* terms, int n, int32_t limit) {
+  int32_t total = 0;
+  for (int k = 0; k < n; ++k) {
+    total += terms[k];
+    if (total < 0 || total >= limit) return false;
+  }
+  return true;
+}
 
-bool SettleThreeSubtractions(RandomSource& random, ChainValues& chain, int32_t limit) {
+bool PlaceSubtractions(RandomSource& random, int32_t* terms, int n, int count, int32_t limit) {
   for (int t = 0; t < kSignTries; ++t) {
-    const int a = random.Draw() % chain.n;
-    const int b = random.Draw() % chain.n;
-    const int c = random.Draw() % chain.n;
-    if (TooClose(a, b) || TooClose(a, c) || TooClose(b, c)) continue;
-    chain.term[a] = -chain.term[a];
-    chain.term[b] = -chain.term[b];
-    chain.term[c] = -chain.term[c];
-    if (RunningTotalsWithin(chain, limit)) return true;
-    chain.term[a] = -chain.term[a];
-    chain.term[b] = -chain.term[b];
-    chain.term[c] = -chain.term[c];
+    int at[kMostSubtractions];
+    for (int i = 0; i < count; ++i) at[i] = random.Draw() % n;
+    bool apart = true;
+    for (int i = 0; i < count && apart; ++i) {
+      for (int j = i + 1; j < count && apart; ++j) apart = !TooClose(at[i], at[j]);
+    }
+    if (!apart) continue;
+    Negate(terms, at, count);
+    if (TotalsWithin(terms, n, limit)) return true;
+    Negate(terms, at, count);
   }
   return false;
 }

@@ -1,5 +1,5 @@
 // Which terms of a chain are subtracted, and the running-total bound every
-// chain keeps.
+// chain keeps. Shared by the chain sections of every level from 1 to 9.
 #pragma once
 
 #include <cstdint>
@@ -17,12 +17,13 @@ struct ChainValues {
   int32_t Sum() const;
 };
 
-// Addition-only chains: true when the sum stays below `limit`.
-bool FitsAdditionLimit(const ChainValues& chain, int32_t limit);
+// True when every running total of the first n terms lies in [0, limit).
+bool TotalsWithin(const int32_t* terms, int n, int32_t limit);
 
-// Up to thirty tries of three subtracted terms, never two neighbours or the
-// same term twice, with every running total in [0, limit). True with the
-// chain's signs settled; false with every term positive again.
-bool SettleThreeSubtractions(RandomSource& random, ChainValues& chain, int32_t limit);
+// Up to thirty tries of `count` (2 or 3) subtracted terms: each try draws the
+// positions in order, Draw() % n each, and is refused when two are equal or
+// neighbours or when a running total leaves [0, limit). True with the first
+// accepted try's signs in place; false with every term as it was.
+bool PlaceSubtractions(RandomSource& random, int32_t* terms, int n, int count, int32_t limit);
 
 }  // namespace tovak

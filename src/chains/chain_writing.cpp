@@ -7,18 +7,30 @@ namespace {
 
 constexpr int kShownDecimals = 2;
 
+void WriteNumber(int32_t value, bool two_decimals, NumberText& destination) {
+  if (two_decimals) {
+    FormatFixedPoint(destination, value, kShownDecimals);
+  } else {
+    FormatGrouped(value, destination);
+  }
+}
+
 }  // namespace
 
-void WriteChainPair(Worksheet& sheet, int s, const ChainValues& whole, const ChainValues& decimal) {
-  ChainQuestion& a = sheet.chains[s];
-  a.term_count = whole.n;
-  for (int v = 0; v < whole.n; ++v) FormatGrouped(whole.term[v], a.terms[v]);
-  FormatGrouped(whole.Sum(), a.answer);
+void WriteChain(ChainQuestion& chain, const int32_t* terms, int terms_written, int32_t term_count,
+                bool two_decimals) {
+  chain.term_count = term_count;
+  int32_t sum = 0;
+  for (int k = 0; k < terms_written; ++k) {
+    WriteNumber(terms[k], two_decimals, chain.terms[k]);
+    sum += terms[k];
+  }
+  WriteNumber(sum, two_decimals, chain.answer);
+}
 
-  ChainQuestion& b = sheet.chains[s + kDecimalChainOffset];
-  b.term_count = decimal.n;
-  for (int v = 0; v < decimal.n; ++v) FormatFixedPoint(b.terms[v], decimal.term[v], kShownDecimals);
-  FormatFixedPoint(b.answer, decimal.Sum(), kShownDecimals);
+void WriteChainPair(Worksheet& sheet, int s, const ChainValues& whole, const ChainValues& decimal) {
+  WriteChain(sheet.chains[s], whole.term, whole.n, whole.n, false);
+  WriteChain(sheet.chains[s + kDecimalChainOffset], decimal.term, decimal.n, decimal.n, true);
 }
 
 }  // namespace tovak

@@ -1,6 +1,8 @@
-// Writes the two chains of one pair into the worksheet: entry s in whole
-// numbers, entry s + 5 in the same integers shown with two decimals.
+// Writing composed chains into the worksheet: terms and answer as display
+// text, whole numbers or the same integers shown with two decimals.
 #pragma once
+
+#include <cstdint>
 
 #include "chains/chain_signs.h"
 #include "tovak/tovak.h"
@@ -9,6 +11,13 @@ namespace tovak {
 
 constexpr int kDecimalChainOffset = 5;
 
+// The first `terms_written` terms with their signs and their sum as answer;
+// `term_count` is what the record states.
+void WriteChain(ChainQuestion& chain, const int32_t* terms, int terms_written, int32_t term_count,
+                bool two_decimals);
+
+// One pair of a level 1 to 4 sheet: entry s in whole numbers, entry s + 5
+// with two decimals.
 void WriteChainPair(Worksheet& sheet, int s, const ChainValues& whole, const ChainValues& decimal);
 
 }  // namespace tovak

@@ -1,10 +1,10 @@
 #include "chains/pattern_halves.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
 #include "chains/chain_digits.h"
+#include "chains/chain_signs.h"
 #include "chains/pattern_chain.h"
 #include "chains/term_grid.h"
 #include "chains/width_patterns.h"
@@ -17,7 +17,6 @@ constexpr int kHalfChains = 5;
 constexpr int kMaxRows = 14;
 constexpr int kMaxRandomCells = 7;
 constexpr int kSignPasses = 6;
-constexpr int kSignTries = 30;
 // The half's chains 3 and 4 carry the subtractions.
 constexpr int kFirstSubtraction = 3;
 
@@ -141,24 +140,6 @@ int DrawAdditionChain(RandomSource& random) {
   return c;
 }
 
-bool Apart(int a, int b) { return std::abs(a - b) > 1; }
-
-// Up to 30 tries at placing the subtracted terms; false when none fits.
-bool SignChain(const HalfProfile& profile, RandomSource& random, int32_t limit, int32_t* chain) {
-  const int n = profile.terms;
-  for (int attempt = 0; attempt < kSignTries; ++attempt) {
-    int at[3] = {};
-    for (int i = 0; i < profile.subtracted; ++i) at[i] = random.Below(n);
-    bool apart = Apart(at[0], at[1]);
-    if (profile.subtracted == 3) apart = apart && Apart(at[0], at[2]) && Apart(at[1], at[2]);
-    if (!apart) continue;
-    for (int i = 0; i < profile.subtracted; ++i) chain[at[i]] = -chain[at[i]];
-    if (TotalsWithin(chain, n, limit)) return true;
-    for (int i = 0; i < profile.subtracted; ++i) chain[at[i]] = -chain[at[i]];
-  }
-  return false;
-}
-
 // One run of a half from a fresh grid; false when the half must start again.
 bool RunHalf(const HalfProfile& profile, RandomSource& random, int32_t limit,
              const int (&picks)[kSheetChains], int base, HalfWork& work, TermGrid& grid) {
@@ -202,7 +183,7 @@ bool RunHalf(const HalfProfile& profile, RandomSource& random, int32_t limit,
         for (int k = 0; k < n; ++k) sum += chain[k];
         if (sum >= limit) return false;
       } else {
-        settled = SignChain(profile, random, limit, chain);
+        settled = PlaceSubtractions(random, chain, profile.terms, profile.subtracted, limit);
       }
     }
     if (settled) return true;

@@ -1,10 +1,10 @@
 #include "chains/short_pattern_chains.h"
 
-#include <cstdlib>
 #include <span>
 #include <utility>
 
 #include "chains/chain_digits.h"
+#include "chains/chain_signs.h"
 #include "chains/pattern_chain.h"
 #include "chains/term_grid.h"
 #include "chains/width_patterns.h"
@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kMaxRows = 7;
 constexpr int kSignPasses = 5;
-constexpr int kSignTries = 30;
 constexpr int kSubtractionChains[] = {3, 4, 8, 9};
 
 bool IsSubtractionChain(int q) { return q == 3 || q == 4 || q == 8 || q == 9; }
@@ -79,21 +78,6 @@ void FillGrid(int level, const ShortProfile& profile, RandomSource& random, Shor
   }
 }
 
-// Level 8: two terms, never first and never neighbours, in up to 30 tries.
-bool SignLevel8Chain(RandomSource& random, int32_t limit, int32_t* chain) {
-  for (int attempt = 0; attempt < kSignTries; ++attempt) {
-    const int a = random.Below(5);
-    const int b = random.Below(5);
-    if (std::abs(a - b) <= 1) continue;
-    chain[a] = -chain[a];
-    chain[b] = -chain[b];
-    if (TotalsWithin(chain, 5, limit)) return true;
-    chain[a] = -chain[a];
-    chain[b] = -chain[b];
-  }
-  return false;
-}
-
 // Level 8 passes: chains 3, 4, 8, 9 take their places from the others, then
 // their subtractions. false: the section must start again.
 bool SignLevel8(RandomSource& random, int32_t limit, TermGrid& grid) {
@@ -111,7 +95,7 @@ bool SignLevel8(RandomSource& random, int32_t limit, TermGrid& grid) {
     }
     bool settled = true;
     for (int q : kSubtractionChains) {
-      settled = SignLevel8Chain(random, limit, grid.term[q]);
+      settled = PlaceSubtractions(random, grid.term[q], 5, 2, limit);
       if (!settled) break;
     }
     if (settled) return true;

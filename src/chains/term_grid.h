@@ -21,10 +21,6 @@ struct TermGrid {
 // Negated terms back to positive, for chains first to last - 1.
 void ClearSigns(TermGrid& grid, int terms, int first, int last);
 
-// True when every running total of the chain's first `terms` terms lies in
-// [0, limit).
-bool TotalsWithin(const int32_t* chain, int terms, int32_t limit);
-
 // Chain q of the sheet gets term_count = `term_count`, the first `terms`
 // terms of grid chain q and their sum as answer. Chains from `first_decimal`
 // on are shown with two decimals (the whole numbers read as hundredths).
