@@ -1,6 +1,5 @@
 // The chain section of levels 1 to 4 reproduces the chain groups of the
-// golden sheets byte for byte. Level 4 holds the clock still so a slow build
-// never reaches the time limit and restarts with a different sheet.
+// golden sheets byte for byte.
 #include <gtest/gtest.h>
 
 #include <string>

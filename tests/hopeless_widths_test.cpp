@@ -102,8 +102,24 @@ TEST(HopelessWidths, OtherLevelsHaveNone) {
     const Derived d = DeriveHopeless(level);
     EXPECT_GT(d.arrangements, 0) << "level " << level;
     EXPECT_TRUE(d.hopeless.empty()) << "level " << level << ": " << *d.hopeless.begin();
+  }
+  for (int level : {1, 2}) {
     EXPECT_TRUE(ChainProfileOf(level).hopeless_for_subtraction.empty()) << "level " << level;
   }
+}
+
+// Level 4 avoids two strings that the rules alone allow: they pass the
+// adjacency rule and some choice of subtracted terms keeps the totals up,
+// but that needs pools the shuffle practically never makes. The redraw
+// test shows calls holding them failing where every other call finishes.
+TEST(HopelessWidths, Level4AvoidsTwoThatAreRareNotImpossible) {
+  std::set<std::string> avoided;
+  for (const char* s : ChainProfileOf(4).hopeless_for_subtraction) {
+    avoided.insert(s);
+    EXPECT_TRUE(CheckWidthAdjacency(MakeWidthString(s), AllWidths())) << s;
+    EXPECT_TRUE(CanCarryThreeSubtractions(s, -1)) << s;
+  }
+  EXPECT_EQ(avoided, (std::set<std::string>{"12312324", "12312423"}));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ uint64_t GoldenDraws(int level, int seed);
 // The seeds that have a golden sheet at `level`.
 std::vector<int> GoldenSeeds(int level);
 
-// A clock that never moves: level 4's time limit never fires.
+// A clock that never moves; only a seed of 0 reads it.
 Clock StillClock();
 
 // Generates level/seed on a fresh state (with the given clock) to completion.

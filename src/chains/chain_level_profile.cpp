@@ -8,6 +8,12 @@ namespace {
 // strings at or above zero; the tests derive them anew from the rules.
 constexpr const char* kLevel3Hopeless[] = {"12312434", "12313424", "12323414"};
 
+// These level 4 strings can carry three subtractions in principle (all on
+// terms 4, 6 and 8, on a handful of pool compositions), but a subtracting
+// call holding one practically never finishes: not once in hundreds of
+// millions of chains. Drawing them again keeps such calls bounded.
+constexpr const char* kLevel4Hopeless[] = {"12312324", "12312423"};
+
 constexpr ChainLevelProfile kProfiles[] = {
     {.level = 1,
      .base_widths = "4443333222",
@@ -20,7 +26,6 @@ constexpr ChainLevelProfile kProfiles[] = {
      .swap_at = {0, 30},
      .maker = ChainMaker::kTenTerm,
      .limit_factor = 1,
-     .time_limited = false,
      .hopeless_for_subtraction = {}},
     {.level = 2,
      .base_widths = "4433322211",
@@ -33,7 +38,6 @@ constexpr ChainLevelProfile kProfiles[] = {
      .swap_at = {0, 25},
      .maker = ChainMaker::kTenTerm,
      .limit_factor = 1,
-     .time_limited = false,
      .hopeless_for_subtraction = {}},
     {.level = 3,
      .base_widths = "44332211",
@@ -46,7 +50,6 @@ constexpr ChainLevelProfile kProfiles[] = {
      .swap_at = {0, 20},
      .maker = ChainMaker::kPattern,
      .limit_factor = 1,
-     .time_limited = false,
      .hopeless_for_subtraction = kLevel3Hopeless},
     {.level = 4,
      .base_widths = "43322211",
@@ -59,8 +62,7 @@ constexpr ChainLevelProfile kProfiles[] = {
      .swap_at = {0, 18},
      .maker = ChainMaker::kPattern,
      .limit_factor = 100,
-     .time_limited = true,
-     .hopeless_for_subtraction = {}},
+     .hopeless_for_subtraction = kLevel4Hopeless},
 };
 
 }  // namespace

@@ -37,9 +37,9 @@ struct ChainLevelProfile {
   PositionRange swap_at;      // positions of one shuffle swap
   ChainMaker maker;
   int32_t limit_factor;  // running totals stay below this times total_limit
-  bool time_limited;     // gives up after more than two seconds
-  // Width strings on which three subtractions can never succeed: the calls
-  // that subtract never pick them.
+  // Width strings on which three subtractions never succeed, or so rarely
+  // that a call would run into its attempt bound: the calls that subtract
+  // never pick them.
   std::span<const char* const> hopeless_for_subtraction;
 };
 

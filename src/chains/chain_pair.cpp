@@ -14,7 +14,6 @@
 namespace tovak {
 namespace {
 
-constexpr int64_t kTimeLimitSeconds = 2;
 constexpr int kPairSubtractions = 3;
 
 bool MakeChain(RandomSource& random, const ChainLevelProfile& profile, ChainDigitPool& pool,
@@ -70,10 +69,6 @@ bool TryChainPair(RandomSource& random, const PairPlan& plan, ChainValues& whole
 
 int BuildChainPair(GeneratorState& state, const ChainLevelProfile& profile, int s) {
   RandomSource& random = state.random;
-  const int64_t start = profile.time_limited ? state.clock.Now() : 0;
-  const auto out_of_time = [&] {
-    return profile.time_limited && state.clock.Now() - start > kTimeLimitSeconds;
-  };
 
   WidthCandidates candidates;
   CollectWidthCandidates(random, profile.base_widths, AllWidths(), candidates);
@@ -92,16 +87,12 @@ int BuildChainPair(GeneratorState& state, const ChainLevelProfile& profile, int 
   const PairPlan plan{
       profile, candidates.slot[picks.whole], candidates.slot[picks.decimal], n, limit, subtracts};
 
-  if (out_of_time()) return -1;
+  // Counting attempts, not time, bounds a call that cannot finish: the
+  // same seed then gives the same sheet on any machine.
   ChainValues whole;
   ChainValues decimal;
-  for (int64_t attempt = 1;; ++attempt) {
-    if (TryChainPair(random, plan, whole, decimal)) break;
-    if (profile.time_limited) {
-      if (out_of_time()) return -1;
-    } else if (attempt >= state.bounds.chain_pair_attempts) {
-      return -1;
-    }
+  for (int32_t attempt = 1; !TryChainPair(random, plan, whole, decimal); ++attempt) {
+    if (attempt >= state.bounds.chain_pair_attempts) return -1;
   }
   WriteChainPair(state.sheet, s, whole, decimal);
   return 0;

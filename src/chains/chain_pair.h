@@ -12,10 +12,8 @@ constexpr int kChainPairs = 5;
 constexpr int kFirstSubtractingPair = 3;
 
 // Call s (0 to 4): writes the header and chains s and s + 5. Returns 0 with
-// both written, or -1 with neither touched when the level must start again:
-// at a time-limited level once more than two seconds have passed since the
-// call began, at the others after state.bounds.chain_pair_attempts failed
-// attempts.
+// both written, or -1 with neither touched when the level must start again
+// after state.bounds.chain_pair_attempts failed attempts.
 int BuildChainPair(GeneratorState& state, const ChainLevelProfile& profile, int s);
 
 // The five calls in order; -1 at once when one of them gives up.

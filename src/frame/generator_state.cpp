@@ -3,7 +3,6 @@
 namespace tovak {
 
 void InitGenerator(GeneratorState& state, int32_t seed, Clock clock) {
-  state.clock = clock;
   const uint32_t source_seed =
       seed != 0 ? static_cast<uint32_t>(seed) : static_cast<uint32_t>(clock.Now());
   state.random.Seed(source_seed);

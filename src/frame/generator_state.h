@@ -1,5 +1,5 @@
 // The working object of one library call: settings, the worksheet being
-// built, the call's own random source and clock, and the retry bounds.
+// built, the call's own random source, and the retry bounds.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,7 @@ namespace tovak {
 // bound is reached the section gives up with -1 and the level starts again
 // on the same random sequence. Tests lower them to reach that path.
 struct RetryBounds {
-  int32_t chain_pair_attempts = 1000000;  // one level 1 to 3 chain pair call
+  int32_t chain_pair_attempts = 1000000;  // one level 1 to 4 chain pair call
   int32_t pattern_half_runs = 1000000;    // one half of a level 5 to 7 sheet
 };
 
@@ -25,7 +25,6 @@ struct GeneratorState {
   LevelSettings settings[kLevelCount] = {};
   Worksheet sheet = {};
   RandomSource random;
-  Clock clock;
   RetryBounds bounds;
 
   // The settings block of `level` (1 to 10).
@@ -33,8 +32,8 @@ struct GeneratorState {
 };
 
 // Seeds the random source (0: the low 32 bits of the clock in seconds) and
-// stores every level's default settings on a fresh state. The clock is used
-// both for a seed of 0 and for the level 4 time limit.
+// stores every level's default settings on a fresh state. The clock is read
+// for a seed of 0 only.
 void InitGenerator(GeneratorState& state, int32_t seed, Clock clock = SystemClock());
 
 // Writes the worksheet header from the settings of `level`.

@@ -139,8 +139,7 @@ TEST(Api, SameSeedSameBytesAlsoFromManyThreads) {
   };
   std::vector<Job> jobs;
   for (int level = 1; level <= 10; ++level) {
-    // Quick seeds: a level 4 sheet that ran into its time limit in one call
-    // and not in another would differ by design.
+    // Quick seeds, so the threads finish soon.
     for (int seed : {1, 2, 3, 5}) jobs.push_back({level, seed, Sheet(level, seed)});
   }
   for (const Job& j : jobs) {

@@ -68,7 +68,7 @@ std::string EncodeFromSheet(const Sheet& sheet) {
 
 TEST(SheetRecord, ReadsTheSameFieldsTheLibraryEncodes) {
   // Seeds whose level 4 sheet takes well under a second even in a sanitizer
-  // build: the two calls must not be split by level 4's time limit.
+  // build.
   for (int level = 1; level <= 10; ++level) {
     for (int seed : {1, 2, 3, 5, 6, 13, 17, 22, 25, 28}) {
       Sheet sheet;

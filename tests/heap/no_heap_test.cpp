@@ -29,7 +29,7 @@ namespace {
 
 TEST(NoHeap, GeneratingAndEncodingEveryLevelAllocatesNothing) {
   for (int level = 1; level <= 10; ++level) {
-    // Seeds that finish well inside level 4's time limit, even in slow builds.
+    // Seeds that finish quickly, even in slow builds.
     for (int seed : {1, 2, 3, 5, 6}) {
       GeneratorState state{};
       char text[TOVAK_TEXT_BUFFER_SIZE];
