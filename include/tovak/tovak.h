@@ -5,7 +5,13 @@
  * (easiest): ten addition-and-subtraction chains and, at levels 1 to 6, ten
  * multiplications and ten divisions. Every number is display text; every
  * question carries its answer. A non-zero seed reproduces a worksheet
- * exactly, on every platform and compiler.
+ * exactly at every level: the same 2048 bytes on every platform, compiler,
+ * build type and machine speed. A seeded call never reads the clock.
+ *
+ * Cost: most sheets take well under a millisecond (levels 1, 2, 7, 10) to
+ * about a tenth of a second (levels 8, 9); the slowest seen over seeds 1 to
+ * 300 of each level took about 1 s (level 5) and half a second (levels 4,
+ * 8, 9) in a release build.
  *
  * The interface is plain C and compiles as C and as C++.
  */
@@ -138,8 +144,8 @@ TOVAK_API Worksheet *GetLevel(Worksheet *destination, int level);
 /*
  * GetLevelWithSeed: as GetLevel, with the random source seeded by `seed`
  * (taken as an unsigned 32-bit value). The same non-zero seed and level
- * give the same 2048 bytes on every platform; seed 0 means the clock, as in
- * GetLevel.
+ * give the same 2048 bytes on every platform, compiler and machine; seed 0
+ * means the clock, as in GetLevel.
  * Returns `destination` (null stays null and nothing is written).
  * Thread safety: safe to call from several threads at once.
  */
