@@ -21,20 +21,28 @@ double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
-// One draw as the generators make it: a PCG32 step, the shift, and a modulus
-// the compiler cannot see. The best of a few runs, so a busy machine inflates
-// the bound as little as it can.
+// The reference draw: one PCG32 step (as pcg32_random_r, stream 54), the
+// shift to 31 bits and a modulus the compiler cannot see, one value at a
+// time. The library's own source may generate its values in blocks; the
+// bound stays this plain draw so that tables before and after compare. The
+// best of a few runs, so a busy machine inflates the bound as little as it can.
 double NanosecondsPerDraw() {
   volatile int32_t bound = 7;
   constexpr int kDraws = 50'000'000;
   double best = 1e9;
   for (int run = 0; run < 3; ++run) {
-    tovak::RandomSource random;
-    random.Seed(1);
+    uint64_t state = 0x853c49e6748fea9bULL;
     const int32_t n = bound;
     uint32_t sink = 0;
     const auto start = Clock::now();
-    for (int i = 0; i < kDraws; ++i) sink += static_cast<uint32_t>(random.Below(n));
+    for (int i = 0; i < kDraws; ++i) {
+      const uint64_t old = state;
+      state = old * 6364136223846793005ULL + 109u;
+      const auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+      const auto rot = static_cast<uint32_t>(old >> 59u);
+      const uint32_t value = (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+      sink += static_cast<uint32_t>(static_cast<int32_t>(value >> 1) % n);
+    }
     const double ns = Seconds(start) * 1e9 / kDraws;
     if (sink == 1) std::puts("");  // keeps the loop
     best = std::min(best, ns);
