@@ -3,6 +3,8 @@
 #include <cstring>
 #include <utility>
 
+#include "frame/counted_swaps.h"
+
 namespace tovak {
 namespace {
 
@@ -83,13 +85,9 @@ bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& o
     out.clear();
     // A chain of one term has no second start to exchange with.
     if (attempt > 1 && n >= 2) {
-      for (int made = 0; made < kStartExchanges;) {
-        const int a = random.Draw() % n;
-        const int b = random.Draw() % n;
-        if (a == b) continue;
-        std::swap(pool[start[b]], pool[start[a]]);
-        ++made;
-      }
+      SwapDifferentPositions(random, n, kStartExchanges, [&](int32_t a, int32_t b) {
+        std::swap(pool[start[a]], pool[start[b]]);
+      });
     }
 
     bool failed = false;

@@ -8,6 +8,7 @@
 #include "chains/pattern_chain.h"
 #include "chains/term_grid.h"
 #include "chains/width_patterns.h"
+#include "frame/counted_swaps.h"
 #include "frame/number_text.h"
 
 namespace tovak {
@@ -123,14 +124,7 @@ void FillGrid(const HalfProfile& profile, RandomSource& random, HalfWork& work) 
     const Cell& at = profile.random_cells[i];
     work.cell[at.column * rows + at.row] = random.Below(10);
   }
-  const int cells = kHalfChains * rows;
-  for (int made = 0; made < profile.counted_swaps;) {
-    const int a = random.Below(cells);
-    const int b = random.Below(cells);
-    if (a == b) continue;
-    std::swap(work.cell[a], work.cell[b]);
-    ++made;
-  }
+  SwapDifferentPositions(random, work.cell, kHalfChains * rows, profile.counted_swaps);
 }
 
 // A chain of the half other than the two subtraction chains.

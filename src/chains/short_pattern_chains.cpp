@@ -8,6 +8,7 @@
 #include "chains/pattern_chain.h"
 #include "chains/term_grid.h"
 #include "chains/width_patterns.h"
+#include "frame/counted_swaps.h"
 #include "frame/number_text.h"
 
 namespace tovak {
@@ -60,21 +61,9 @@ void FillGrid(int level, const ShortProfile& profile, RandomSource& random, Shor
     work.cell[last_row + c] = random.Below(profile.random_digits);
   }
   if (level == 8) {
-    constexpr int kCells = kSheetChains * 7;
-    for (int made = 0; made < 50;) {
-      const int a = random.Below(kCells);
-      const int b = random.Below(kCells);
-      if (a == b) continue;
-      std::swap(work.cell[a], work.cell[b]);
-      ++made;
-    }
+    SwapDifferentPositions(random, work.cell, cells, 50);
   } else {
-    constexpr int kCells = kSheetChains * 5;
-    for (int i = 0; i < 25; ++i) {
-      const int a = random.Below(kCells);
-      const int b = random.Below(kCells);
-      std::swap(work.cell[a], work.cell[b]);
-    }
+    SwapEveryTry(random, work.cell, cells, 25);
   }
 }
 

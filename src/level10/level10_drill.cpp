@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "frame/counted_swaps.h"
 #include "frame/number_text.h"
 
 namespace tovak {
@@ -30,11 +31,7 @@ struct Grid {
 void Fill(Grid& g, RandomSource& random) {
   for (int k = 0; k < kCells; ++k) g.cell[k] = k % 9 + 1;
   for (int k = 27; k < kCells; ++k) g.cell[k] = random.Draw() % 9 + 1;
-  for (int i = 0; i < kCells; ++i) {
-    const int a = random.Draw() % kCells;
-    const int b = random.Draw() % kCells;
-    std::swap(g.cell[a], g.cell[b]);
-  }
+  SwapEveryTry(random, g.cell, kCells, kCells);
 }
 
 // No repeated digit inside a question; no equal sum or equal term in the same

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "frame/counted_swaps.h"
 #include "products/digit_pool.h"
 #include "products/question_texts.h"
 #include "products/section_plan.h"
@@ -22,15 +23,9 @@ bool NeighboursAllowed(const WidthPairList& pairs, NeighbourRule rule) {
 
 // At least one exchange of two different entries, more until the neighbour
 // rule holds. The order carries over from attempt to attempt.
-void ShuffleWidthPairs(RandomSource& random, WidthPairList& pairs, NeighbourRule rule) {
+void ShuffleProductWidthPairs(RandomSource& random, WidthPairList& pairs, NeighbourRule rule) {
   do {
-    int32_t i = 0;
-    int32_t j = 0;
-    do {
-      i = random.Draw() % kSectionQuestions;
-      j = random.Draw() % kSectionQuestions;
-    } while (i == j);
-    std::swap(pairs[i], pairs[j]);
+    SwapDifferentPositions(random, pairs.data(), kSectionQuestions, 1);
   } while (!NeighboursAllowed(pairs, rule));
 }
 
@@ -80,7 +75,7 @@ ProductSectionResult BuildProductSection(GeneratorState& state, int level) {
   OperandList operands;
   for (;;) {
     ++result.attempts;
-    ShuffleWidthPairs(random, pairs, plan.neighbours);
+    ShuffleProductWidthPairs(random, pairs, plan.neighbours);
     BuildDigitPool(random, plan.pool, pool);
     operands.clear();
     const bool cut = plan.decimal_questions

@@ -1,6 +1,6 @@
 #include "products/quotient_section.h"
 
-#include <utility>
+#include "frame/counted_swaps.h"
 
 #include "products/digit_pool.h"
 #include "products/question_texts.h"
@@ -13,14 +13,8 @@ constexpr int kShuffleExchanges = 6;
 
 // Exchanges of two different width pairs; a draw of two equal pairs (or one
 // entry twice) does not count. The order carries over between attempts.
-void ShuffleWidthPairs(RandomSource& random, WidthPairList& pairs) {
-  for (int made = 0; made < kShuffleExchanges;) {
-    const int32_t i = random.Draw() % kSectionQuestions;
-    const int32_t j = random.Draw() % kSectionQuestions;
-    if (pairs[i] == pairs[j]) continue;
-    std::swap(pairs[i], pairs[j]);
-    ++made;
-  }
+void ShuffleQuotientWidthPairs(RandomSource& random, WidthPairList& pairs) {
+  SwapDifferentValues(random, pairs.data(), kSectionQuestions, kShuffleExchanges);
 }
 
 }  // namespace
@@ -53,7 +47,7 @@ int32_t BuildQuotientSection(GeneratorState& state, int level, const DecimalPosi
   DigitPool pool;
   OperandList operands;
   for (int32_t attempts = 1;; ++attempts) {
-    ShuffleWidthPairs(random, pairs);
+    ShuffleQuotientWidthPairs(random, pairs);
     BuildDigitPool(random, plan.pool, pool);
     operands.clear();
     if (!CutOperands(pool, pairs, operands)) continue;
