@@ -32,7 +32,7 @@ bool TotalsWithin(const int32_t* terms, int n, int32_t limit) {
 bool PlaceSubtractions(RandomSource& random, int32_t* terms, int n, int count, int32_t limit) {
   for (int t = 0; t < kSignTries; ++t) {
     int at[kMostSubtractions];
-    for (int i = 0; i < count; ++i) at[i] = random.Draw() % n;
+    for (int i = 0; i < count; ++i) at[i] = random.Below(n);
     bool apart = true;
     for (int i = 0; i < count && apart; ++i) {
       for (int j = i + 1; j < count && apart; ++j) apart = !TooClose(at[i], at[j]);

@@ -29,7 +29,7 @@ bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& o
     ++count[d];
     if (pick[d] == -1) {
       pick[d] = p;
-    } else if (random.Draw() % 3 == 0) {
+    } else if (random.Below(3) == 0) {
       pick[d] = p;
     }
   }
@@ -45,7 +45,7 @@ bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& o
   for (int d = 0; d < 10; ++d) available[d] = count[d] != 0;
   int lead[kMaxChainTerms];
   for (int i = 0; i < n;) {
-    const int d = random.Draw() % 9 + 1;
+    const int d = random.Below(9) + 1;
     lead[i] = pick[d];
     i += available[d];
     available[d] = 0;

@@ -30,7 +30,7 @@ struct Grid {
 
 void Fill(Grid& g, RandomSource& random) {
   for (int k = 0; k < kCells; ++k) g.cell[k] = k % 9 + 1;
-  for (int k = 27; k < kCells; ++k) g.cell[k] = random.Draw() % 9 + 1;
+  for (int k = 27; k < kCells; ++k) g.cell[k] = random.Below(9) + 1;
   SwapEveryTry(random, g.cell, kCells, kCells);
 }
 
@@ -56,7 +56,7 @@ bool MarkSubtractions(Grid& g, RandomSource& random) {
   for (int q = 0; q < kQuestions && marks < kMarked; ++q) {
     const int32_t x = g.At(q, 0), y = g.At(q, 1), z = g.At(q, 2);
     if (y <= x && z <= x + y) {
-      const int t = random.Draw() % 2 == 0 ? 1 : 2;
+      const int t = random.Below(2) == 0 ? 1 : 2;
       g.At(q, t) = -g.At(q, t);
     } else if (z <= x + y) {
       g.At(q, 2) = -z;

@@ -11,7 +11,7 @@ void BuildDigitPool(RandomSource& random, const PoolCounts& counts, DigitPool& p
   assert(size <= kMaxPoolDigits && counts.used <= size);
   int32_t digits[kMaxPoolDigits];
   for (int32_t i = 0; i < counts.cyclic; ++i) digits[i] = i % 9 + 1;
-  for (int32_t i = counts.cyclic; i < size; ++i) digits[i] = random.Draw() % 9 + 1;
+  for (int32_t i = counts.cyclic; i < size; ++i) digits[i] = random.Below(9) + 1;
 
   SwapDifferentPositions(random, digits, size, counts.swaps);
 

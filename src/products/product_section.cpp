@@ -39,12 +39,12 @@ void SwapQuestions(OperandList& operands, int32_t a, int32_t b) {
 void RelocateDecimalQuestions(RandomSource& random, OperandList& operands,
                               DecimalPositions& positions) {
   for (int pass = 0; pass < kRelocationPasses; ++pass) {
-    int32_t r = random.Draw() % kSectionQuestions;
+    int32_t r = random.Below(kSectionQuestions);
     if (r != positions.round_down && r != positions.round_up) {
       SwapQuestions(operands, positions.round_down, r);
       positions.round_down = r;
     }
-    r = random.Draw() % kSectionQuestions;
+    r = random.Below(kSectionQuestions);
     if (r != positions.round_down && r != positions.round_up) {
       SwapQuestions(operands, positions.round_up, r);
       positions.round_up = r;

@@ -32,7 +32,7 @@ bool WriteQuotientQuestions(RandomSource& random, Worksheet& sheet, const Operan
     if (form != DecimalForm::kWhole) {
       const int32_t largest = LargestDividendOffset(divisor);
       if (largest < 1) return false;
-      offset = random.Draw() % largest + 1;
+      offset = random.Below(largest) + 1;
     }
     WriteQuotientQuestion(sheet.quotients[q], divisor, quotient, form, offset);
   }
