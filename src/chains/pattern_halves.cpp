@@ -3,20 +3,16 @@
 #include <cstring>
 #include <utility>
 
-#include "chains/chain_digits.h"
+#include "chains/digit_grid.h"
 #include "chains/chain_signs.h"
-#include "chains/pattern_chain.h"
 #include "chains/term_grid.h"
 #include "chains/width_patterns.h"
-#include "frame/counted_swaps.h"
 #include "frame/number_text.h"
 
 namespace tovak {
 namespace {
 
 constexpr int kHalfChains = 5;
-constexpr int kMaxRows = 14;
-constexpr int kMaxRandomCells = 7;
 constexpr int kSignPasses = 6;
 // The half's chains 3 and 4 carry the subtractions.
 constexpr int kFirstSubtraction = 3;
@@ -24,19 +20,11 @@ constexpr int kFirstSubtraction = 3;
 constexpr const char* kLevel5Hopeless[] = {"1232123", "1212323", "1232321", "1231232", "1232312"};
 constexpr const char* kLevel6Hopeless[] = {"1231212"};
 
-struct Cell {
-  int row;
-  int column;
-};
-
 struct HalfProfile {
   std::span<const char* const> patterns;
   std::span<const char* const> hopeless;
   int terms;  // widths per pattern
-  int rows;   // digits per chain
-  Cell random_cells[kMaxRandomCells];
-  int random_cell_count;
-  int counted_swaps;
+  DigitGridProfile grid;  // one per half
   int subtracted;        // terms negated in each subtraction chain
   bool equal_term_test;  // neighbouring chains may not repeat a term in place
   int first_decimal;     // chains from here on are shown with two decimals
@@ -47,10 +35,14 @@ const HalfProfile& ProfileOf(int level) {
       .patterns = kLevel5Patterns,
       .hopeless = kLevel5Hopeless,
       .terms = 7,
-      .rows = 14,
-      .random_cells = {{12, 3}, {12, 4}, {13, 0}, {13, 1}, {13, 2}, {13, 3}, {13, 4}},
-      .random_cell_count = 7,
-      .counted_swaps = 50,
+      .grid = {.columns = kHalfChains,
+               .rows = 14,
+               .random_cells = 7,
+               .random_low = 0,
+               .random_span = 10,
+               .swaps = 50,
+               .every_try_counts = false,
+               .numbering = CellNumbering::kDownColumns},
       .subtracted = 3,
       .equal_term_test = false,
       .first_decimal = 5,
@@ -59,10 +51,14 @@ const HalfProfile& ProfileOf(int level) {
       .patterns = kLevel6Patterns,
       .hopeless = kLevel6Hopeless,
       .terms = 7,
-      .rows = 12,
-      .random_cells = {{10, 4}, {11, 0}, {11, 1}, {11, 2}, {11, 3}, {11, 4}},
-      .random_cell_count = 6,
-      .counted_swaps = 30,
+      .grid = {.columns = kHalfChains,
+               .rows = 12,
+               .random_cells = 6,
+               .random_low = 0,
+               .random_span = 10,
+               .swaps = 30,
+               .every_try_counts = false,
+               .numbering = CellNumbering::kDownColumns},
       .subtracted = 3,
       .equal_term_test = false,
       .first_decimal = kSheetChains,
@@ -71,10 +67,14 @@ const HalfProfile& ProfileOf(int level) {
       .patterns = kLevel7Patterns,
       .hopeless = {},
       .terms = 6,
-      .rows = 10,
-      .random_cells = {{9, 0}, {9, 1}, {9, 2}, {9, 3}, {9, 4}},
-      .random_cell_count = 5,
-      .counted_swaps = 30,
+      .grid = {.columns = kHalfChains,
+               .rows = 10,
+               .random_cells = 5,
+               .random_low = 0,
+               .random_span = 10,
+               .swaps = 30,
+               .every_try_counts = false,
+               .numbering = CellNumbering::kDownColumns},
       .subtracted = 2,
       .equal_term_test = true,
       .first_decimal = kSheetChains,
@@ -107,26 +107,6 @@ bool HalvesCanSubtract(const HalfProfile& profile, const int (&picks)[kSheetChai
   return true;
 }
 
-struct HalfWork {
-  // Column-major: cell x lies in column x / rows, row x % rows, so each
-  // column is one chain's pool.
-  int32_t cell[kHalfChains * kMaxRows];
-  ChainDigitPool pool;
-  ChainTerms terms;
-};
-
-void FillGrid(const HalfProfile& profile, RandomSource& random, HalfWork& work) {
-  const int rows = profile.rows;
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < kHalfChains; ++c) work.cell[c * rows + r] = (r * kHalfChains + c) % 9 + 1;
-  }
-  for (int i = 0; i < profile.random_cell_count; ++i) {
-    const Cell& at = profile.random_cells[i];
-    work.cell[at.column * rows + at.row] = random.Below(10);
-  }
-  SwapDifferentPositions(random, work.cell, kHalfChains * rows, profile.counted_swaps);
-}
-
 // A chain of the half other than the two subtraction chains.
 int DrawAdditionChain(RandomSource& random) {
   int c = random.Below(kHalfChains);
@@ -136,17 +116,11 @@ int DrawAdditionChain(RandomSource& random) {
 
 // One run of a half from a fresh grid; false when the half must start again.
 bool RunHalf(const HalfProfile& profile, RandomSource& random, int32_t limit,
-             const int (&picks)[kSheetChains], int base, HalfWork& work, TermGrid& grid) {
+             const int (&picks)[kSheetChains], int base, DigitGrid& digits, TermGrid& grid) {
   const int n = profile.terms;
-  FillGrid(profile, random, work);
-
-  for (int j = 0; j < kHalfChains; ++j) {
-    work.pool.clear();
-    for (int r = 0; r < profile.rows; ++r) work.pool.push_back(work.cell[j * profile.rows + r]);
-    if (!BuildPatternChain(random, work.pool, work.terms, profile.patterns[picks[base + j]])) {
-      return false;
-    }
-    for (int k = 0; k < n; ++k) grid.term[base + j][k] = work.terms[k];
+  FillDigitGrid(random, profile.grid, digits);
+  if (!ComposeColumns(random, profile.grid, digits, profile.patterns, picks, base, grid)) {
+    return false;
   }
 
   for (int j = 0; j < kHalfChains; ++j) {
@@ -199,10 +173,10 @@ int BuildPatternHalves(GeneratorState& state, int level) {
     DrawPatternPicks(random, static_cast<int>(profile.patterns.size()), picks);
   } while (!HalvesCanSubtract(profile, picks));
 
-  HalfWork work;
+  DigitGrid digits;
   TermGrid grid;
   for (int base = 0; base < kSheetChains; base += kHalfChains) {
-    for (int32_t run = 1; !RunHalf(profile, random, limit, picks, base, work, grid); ++run) {
+    for (int32_t run = 1; !RunHalf(profile, random, limit, picks, base, digits, grid); ++run) {
       if (run >= state.bounds.pattern_half_runs) return -1;
     }
   }
