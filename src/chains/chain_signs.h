@@ -4,21 +4,9 @@
 
 #include <cstdint>
 
-#include "chains/chain_digits.h"
 #include "frame/random_source.h"
 
 namespace tovak {
-
-// The terms of one chain of a pair, as plain integers; negative when subtracted.
-struct ChainValues {
-  int32_t term[kMaxChainTerms] = {};
-  int n = 0;
-
-  int32_t Sum() const;
-};
-
-// True when every running total of the first n terms lies in [0, limit).
-bool TotalsWithin(const int32_t* terms, int n, int32_t limit);
 
 // Up to thirty tries of `count` (2 or 3) subtracted terms: each try draws the
 // positions in order, Below(n) each, and is refused when two are equal or

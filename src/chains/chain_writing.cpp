@@ -28,9 +28,11 @@ void WriteChain(ChainQuestion& chain, const int32_t* terms, int terms_written, i
   WriteNumber(sum, two_decimals, chain.answer);
 }
 
-void WriteChainPair(Worksheet& sheet, int s, const ChainValues& whole, const ChainValues& decimal) {
-  WriteChain(sheet.chains[s], whole.term, whole.n, whole.n, false);
-  WriteChain(sheet.chains[s + kDecimalChainOffset], decimal.term, decimal.n, decimal.n, true);
+void WriteChainPair(Worksheet& sheet, int s, const ChainTerms& whole, const ChainTerms& decimal) {
+  const int n = static_cast<int>(whole.size());
+  WriteChain(sheet.chains[s], whole.begin(), n, n, false);
+  const int m = static_cast<int>(decimal.size());
+  WriteChain(sheet.chains[s + kDecimalChainOffset], decimal.begin(), m, m, true);
 }
 
 }  // namespace tovak

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "chains/chain_signs.h"
+#include "chains/chain_digits.h"
 #include "tovak/tovak.h"
 
 namespace tovak {
@@ -18,6 +18,6 @@ void WriteChain(ChainQuestion& chain, const int32_t* terms, int terms_written, i
 
 // One pair of a level 1 to 4 sheet: entry s in whole numbers, entry s + 5
 // with two decimals.
-void WriteChainPair(Worksheet& sheet, int s, const ChainValues& whole, const ChainValues& decimal);
+void WriteChainPair(Worksheet& sheet, int s, const ChainTerms& whole, const ChainTerms& decimal);
 
 }  // namespace tovak

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <utility>
 
-#include "chains/digit_grid.h"
+#include "chains/chain_checks.h"
 #include "chains/chain_signs.h"
+#include "chains/digit_grid.h"
 #include "chains/term_grid.h"
 #include "chains/width_patterns.h"
-#include "frame/number_text.h"
 
 namespace tovak {
 namespace {
@@ -124,10 +124,7 @@ bool RunHalf(const HalfProfile& profile, RandomSource& random, int32_t limit,
   }
 
   for (int j = 0; j < kHalfChains; ++j) {
-    const int32_t* chain = grid.term[base + j];
-    for (int k = 0; k + 1 < n; ++k) {
-      if (SharesDigit(chain[k + 1], chain[k])) return false;
-    }
+    if (!NeighbouringTermsShareNoDigit(grid.term[base + j], n)) return false;
   }
 
   for (int pass = 1; pass <= kSignPasses; ++pass) {
@@ -135,21 +132,15 @@ bool RunHalf(const HalfProfile& profile, RandomSource& random, int32_t limit,
     grid.SwapChains(base + DrawAdditionChain(random), base + kFirstSubtraction);
     grid.SwapChains(base + DrawAdditionChain(random), base + kFirstSubtraction + 1);
 
-    if (profile.equal_term_test) {
-      for (int j = 1; j < kHalfChains; ++j) {
-        for (int k = 0; k < n; ++k) {
-          if (grid.term[base + j][k] == grid.term[base + j - 1][k]) return false;
-        }
-      }
+    if (profile.equal_term_test && !NoTermRepeatsInPlace(grid, base, base + kHalfChains, n)) {
+      return false;
     }
 
     bool settled = true;
     for (int j = 0; j < kHalfChains && settled; ++j) {
       int32_t* chain = grid.term[base + j];
       if (j < kFirstSubtraction) {
-        int32_t sum = 0;
-        for (int k = 0; k < n; ++k) sum += chain[k];
-        if (sum >= limit) return false;
+        if (!RunningTotalsWithin(chain, n, limit)) return false;
       } else {
         settled = PlaceSubtractions(random, chain, profile.terms, profile.subtracted, limit);
       }

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "chains/chain_checks.h"
 #include "chains/chain_signs.h"
 #include "chains/digit_grid.h"
 #include "chains/term_grid.h"
@@ -82,11 +83,7 @@ bool MoveAndPlaceSubtractions(const ShortProfile& profile, RandomSource& random,
       while (IsSubtractionChain(c)) c = random.Below(kSheetChains);
       grid.SwapChains(c, target);
     }
-    for (int q = 1; q < kSheetChains; ++q) {
-      for (int k = 0; k < n; ++k) {
-        if (grid.term[q][k] == grid.term[q - 1][k]) return false;
-      }
-    }
+    if (!NoTermRepeatsInPlace(grid, 0, kSheetChains, n)) return false;
     bool settled = true;
     for (int q : kSubtractionChains) {
       settled = PlaceSubtractions(random, grid.term[q], n, profile.subtracted, limit);
@@ -123,9 +120,7 @@ bool MarkOneCoveredSubtraction(const ShortProfile& profile, RandomSource& random
     int marked = 0;
     for (int q : kSubtractionChains) marked += MarkOneCoveredTerm(random, grid.term[q], n);
     if (marked < 4) return false;
-    bool within = true;
-    for (int q = 0; q < kSheetChains && within; ++q) within = TotalsWithin(grid.term[q], n, limit);
-    if (within) return true;
+    if (ChainTotalsWithin(grid, 0, kSheetChains, n, limit)) return true;
   }
   return false;
 }
@@ -141,9 +136,7 @@ bool RunSection(const ShortProfile& profile, RandomSource& random, int32_t limit
   }
 
   for (int q = 0; q < kSheetChains; ++q) {
-    for (int k = 0; k + 1 < n; ++k) {
-      if (SharesDigit(grid.term[q][k], grid.term[q][k + 1])) return false;
-    }
+    if (!NeighbouringTermsShareNoDigit(grid.term[q], n)) return false;
   }
 
   if (profile.leads_differ_in_place) {

@@ -1,4 +1,4 @@
-// The terms of the ten chains of a level 5 to 9 worksheet while they are
+// The terms of the ten chains of a level 5 to 10 worksheet while they are
 // composed and signed, and their writing into the worksheet.
 #pragma once
 
