@@ -71,7 +71,6 @@ int BuildChainPair(GeneratorState& state, const ChainLevelProfile& profile, int 
   WidthCandidates candidates;
   CollectWidthCandidates(random, profile.base_widths, AllWidths(), candidates);
 
-  WriteHeader(state, profile.level);
   const LevelSettings& settings = state.SettingsOf(profile.level);
   // The term arrays hold the base string's terms; a count outside 1 to that
   // room would index past them or divide by zero in the sign draws.

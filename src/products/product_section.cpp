@@ -65,27 +65,26 @@ void WriteQuestions(Worksheet& sheet, const OperandList& operands, bool decimals
 
 }  // namespace
 
-ProductSectionResult BuildProductSection(GeneratorState& state, int level) {
+DecimalPositions BuildProductSection(GeneratorState& state, int level) {
   const SectionPlan& plan = ProductPlan(level);
   RandomSource& random = state.random;
-  ProductSectionResult result;
+  DecimalPositions positions;
 
   WidthPairList pairs = plan.width_pairs;
   DigitPool pool;
   OperandList operands;
   for (;;) {
-    ++result.attempts;
     ShuffleProductWidthPairs(random, pairs, plan.neighbours);
     BuildDigitPool(random, plan.pool, pool);
     operands.clear();
     const bool cut = plan.decimal_questions
-                         ? CutRoundingOperands(pool, pairs, operands, result.positions)
+                         ? CutRoundingOperands(pool, pairs, operands, positions)
                          : CutOperands(pool, pairs, operands);
     if (cut) break;
   }
-  if (plan.decimal_questions) RelocateDecimalQuestions(random, operands, result.positions);
-  WriteQuestions(state.sheet, operands, plan.decimal_questions, result.positions);
-  return result;
+  if (plan.decimal_questions) RelocateDecimalQuestions(random, operands, positions);
+  WriteQuestions(state.sheet, operands, plan.decimal_questions, positions);
+  return positions;
 }
 
 }  // namespace tovak

@@ -39,20 +39,20 @@ bool WriteQuotientQuestions(RandomSource& random, Worksheet& sheet, const Operan
   return true;
 }
 
-int32_t BuildQuotientSection(GeneratorState& state, int level, const DecimalPositions& positions) {
+void BuildQuotientSection(GeneratorState& state, int level, const DecimalPositions& positions) {
   const SectionPlan& plan = QuotientPlan(level);
   RandomSource& random = state.random;
 
   WidthPairList pairs = plan.width_pairs;
   DigitPool pool;
   OperandList operands;
-  for (int32_t attempts = 1;; ++attempts) {
+  for (;;) {
     ShuffleQuotientWidthPairs(random, pairs);
     BuildDigitPool(random, plan.pool, pool);
     operands.clear();
     if (!CutOperands(pool, pairs, operands)) continue;
     if (WriteQuotientQuestions(random, state.sheet, operands, plan.decimal_questions, positions)) {
-      return attempts;
+      return;
     }
   }
 }
