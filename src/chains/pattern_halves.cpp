@@ -30,7 +30,7 @@ struct HalfProfile {
   int first_decimal;     // chains from here on are shown with two decimals
 };
 
-const HalfProfile& ProfileOf(int level) {
+const HalfProfile& HalfProfileOf(int level) {
   static const HalfProfile kLevel5 = {
       .patterns = kLevel5Patterns,
       .hopeless = kLevel5Hopeless,
@@ -61,7 +61,7 @@ const HalfProfile& ProfileOf(int level) {
                .numbering = CellNumbering::kDownColumns},
       .subtracted = 3,
       .equal_term_test = false,
-      .first_decimal = kSheetChains,
+      .first_decimal = kSectionQuestions,
   };
   static const HalfProfile kLevel7 = {
       .patterns = kLevel7Patterns,
@@ -77,7 +77,7 @@ const HalfProfile& ProfileOf(int level) {
                .numbering = CellNumbering::kDownColumns},
       .subtracted = 2,
       .equal_term_test = true,
-      .first_decimal = kSheetChains,
+      .first_decimal = kSectionQuestions,
   };
   switch (level) {
     case 5:
@@ -98,8 +98,8 @@ bool IsHopeless(const HalfProfile& profile, int pick) {
 
 // Every half must hold two patterns that can take its subtractions, or it
 // could be started again forever.
-bool HalvesCanSubtract(const HalfProfile& profile, const int (&picks)[kSheetChains]) {
-  for (int base = 0; base < kSheetChains; base += kHalfChains) {
+bool HalvesCanSubtract(const HalfProfile& profile, const int (&picks)[kSectionQuestions]) {
+  for (int base = 0; base < kSectionQuestions; base += kHalfChains) {
     int usable = 0;
     for (int j = 0; j < kHalfChains; ++j) usable += !IsHopeless(profile, picks[base + j]);
     if (usable < 2) return false;
@@ -116,7 +116,7 @@ int DrawAdditionChain(RandomSource& random) {
 
 // One run of a half from a fresh grid; false when the half must start again.
 bool RunHalf(const HalfProfile& profile, RandomSource& random, int32_t limit,
-             const int (&picks)[kSheetChains], int base, DigitGrid& digits, TermGrid& grid) {
+             const int (&picks)[kSectionQuestions], int base, DigitGrid& digits, TermGrid& grid) {
   const int n = profile.terms;
   FillDigitGrid(random, profile.grid, digits);
   if (!ComposeColumns(random, profile.grid, digits, profile.patterns, picks, base, grid)) {
@@ -152,21 +152,21 @@ bool RunHalf(const HalfProfile& profile, RandomSource& random, int32_t limit,
 
 }  // namespace
 
-std::span<const char* const> HopelessPatternsOf(int level) { return ProfileOf(level).hopeless; }
+std::span<const char* const> HopelessPatternsOf(int level) { return HalfProfileOf(level).hopeless; }
 
 int BuildPatternHalves(GeneratorState& state, int level) {
-  const HalfProfile& profile = ProfileOf(level);
+  const HalfProfile& profile = HalfProfileOf(level);
   const int32_t limit = state.SettingsOf(level).total_limit();
   RandomSource& random = state.random;
 
-  int picks[kSheetChains];
+  int picks[kSectionQuestions];
   do {
     DrawPatternPicks(random, static_cast<int>(profile.patterns.size()), picks);
   } while (!HalvesCanSubtract(profile, picks));
 
   DigitGrid digits;
   TermGrid grid;
-  for (int base = 0; base < kSheetChains; base += kHalfChains) {
+  for (int base = 0; base < kSectionQuestions; base += kHalfChains) {
     for (int32_t run = 1; !RunHalf(profile, random, limit, picks, base, digits, grid); ++run) {
       if (run >= state.bounds.pattern_half_runs) return -1;
     }

@@ -40,7 +40,7 @@ struct ShortProfile {
 const ShortProfile& ShortProfileOf(int level) {
   static const ShortProfile kLevel8 = {.patterns = kLevel8Patterns,
                                        .terms = 5,
-                                       .grid = {.columns = kSheetChains,
+                                       .grid = {.columns = kSectionQuestions,
                                                 .rows = 7,
                                                 .random_cells = 7,
                                                 .random_low = 0,
@@ -53,7 +53,7 @@ const ShortProfile& ShortProfileOf(int level) {
                                        .leads_differ_in_place = false};
   static const ShortProfile kLevel9 = {.patterns = kLevel9Patterns,
                                        .terms = 4,
-                                       .grid = {.columns = kSheetChains,
+                                       .grid = {.columns = kSectionQuestions,
                                                 .rows = 5,
                                                 .random_cells = 5,
                                                 .random_low = 0,
@@ -69,7 +69,7 @@ const ShortProfile& ShortProfileOf(int level) {
 
 struct ShortWork {
   DigitGrid digits;
-  int picks[kSheetChains];
+  int picks[kSectionQuestions];
 };
 
 // kMovedAndPlaced passes. false: the section must start again.
@@ -77,13 +77,13 @@ bool MoveAndPlaceSubtractions(const ShortProfile& profile, RandomSource& random,
                               TermGrid& grid) {
   const int n = profile.terms;
   for (int pass = 1; pass <= kSignPasses; ++pass) {
-    ClearSigns(grid, n, 0, kSheetChains);
+    ClearSigns(grid, n, 0, kSectionQuestions);
     for (int target : kSubtractionChains) {
-      int c = random.Below(kSheetChains);
-      while (IsSubtractionChain(c)) c = random.Below(kSheetChains);
+      int c = random.Below(kSectionQuestions);
+      while (IsSubtractionChain(c)) c = random.Below(kSectionQuestions);
       grid.SwapChains(c, target);
     }
-    if (!NoTermRepeatsInPlace(grid, 0, kSheetChains, n)) return false;
+    if (!NoTermRepeatsInPlace(grid, 0, kSectionQuestions, n)) return false;
     bool settled = true;
     for (int q : kSubtractionChains) {
       settled = PlaceSubtractions(random, grid.term[q], n, profile.subtracted, limit);
@@ -116,11 +116,11 @@ bool MarkOneCoveredSubtraction(const ShortProfile& profile, RandomSource& random
                                TermGrid& grid) {
   const int n = profile.terms;
   for (int pass = 1; pass <= kSignPasses; ++pass) {
-    ClearSigns(grid, n, 0, kSheetChains);
+    ClearSigns(grid, n, 0, kSectionQuestions);
     int marked = 0;
     for (int q : kSubtractionChains) marked += MarkOneCoveredTerm(random, grid.term[q], n);
     if (marked < 4) return false;
-    if (ChainTotalsWithin(grid, 0, kSheetChains, n, limit)) return true;
+    if (ChainTotalsWithin(grid, 0, kSectionQuestions, n, limit)) return true;
   }
   return false;
 }
@@ -135,12 +135,12 @@ bool RunSection(const ShortProfile& profile, RandomSource& random, int32_t limit
     return false;
   }
 
-  for (int q = 0; q < kSheetChains; ++q) {
+  for (int q = 0; q < kSectionQuestions; ++q) {
     if (!NeighbouringTermsShareNoDigit(grid.term[q], n)) return false;
   }
 
   if (profile.leads_differ_in_place) {
-    for (int q = 1; q < kSheetChains; ++q) {
+    for (int q = 1; q < kSectionQuestions; ++q) {
       for (int k = 0; k < n; ++k) {
         if (LeadingDigit(grid.term[q - 1][k]) == LeadingDigit(grid.term[q][k])) return false;
       }
@@ -160,7 +160,7 @@ void BuildShortPatternChains(GeneratorState& state, int level) {
   TermGrid grid;
   while (!RunSection(profile, state.random, settings.total_limit(), work, grid)) {
   }
-  WriteTermGrid(grid, profile.terms, settings.term_count(), kSheetChains, state.sheet);
+  WriteTermGrid(grid, profile.terms, settings.term_count(), kSectionQuestions, state.sheet);
 }
 
 }  // namespace tovak

@@ -13,7 +13,7 @@ namespace tovak {
 
 // Terms by chain, then by position; a negative term is subtracted.
 struct TermGrid {
-  int32_t term[kSheetChains][kMaxChainTerms] = {};
+  int32_t term[kSectionQuestions][kMaxChainTerms] = {};
 
   void SwapChains(int a, int b) { std::swap(term[a], term[b]); }
 };

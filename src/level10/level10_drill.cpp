@@ -14,19 +14,19 @@ constexpr int kMarked = 4;
 constexpr int kSignRuns = 5;
 
 // Question q is column q: its terms are rows 0, 1, 2.
-constexpr DigitGridProfile kGrid = {.columns = kSheetChains,
+constexpr DigitGridProfile kGrid = {.columns = kSectionQuestions,
                                     .rows = kTerms,
                                     .random_cells = 3,
                                     .random_low = 1,
                                     .random_span = 9,
-                                    .swaps = kSheetChains * kTerms,
+                                    .swaps = kSectionQuestions * kTerms,
                                     .every_try_counts = true,
                                     .numbering = CellNumbering::kAlongRows};
 
 struct Drill {
   DigitGrid digits;
   TermGrid questions;
-  bool marked[kSheetChains];
+  bool marked[kSectionQuestions];
 
   void SwapQuestions(int a, int b) {
     questions.SwapChains(a, b);
@@ -36,7 +36,7 @@ struct Drill {
 
 void Fill(Drill& d, RandomSource& random) {
   FillDigitGrid(random, kGrid, d.digits);
-  for (int q = 0; q < kSheetChains; ++q) {
+  for (int q = 0; q < kSectionQuestions; ++q) {
     for (int t = 0; t < kTerms; ++t) d.questions.term[q][t] = GridCell(kGrid, d.digits, t, q);
   }
 }
@@ -44,23 +44,23 @@ void Fill(Drill& d, RandomSource& random) {
 // No repeated digit inside a question; no equal sum or equal term in the same
 // position between neighbouring questions.
 bool PassesFirstScreen(const TermGrid& g) {
-  for (int q = 0; q < kSheetChains; ++q) {
+  for (int q = 0; q < kSectionQuestions; ++q) {
     const int32_t x = g.term[q][0], y = g.term[q][1], z = g.term[q][2];
     if (x == y || x == z || y == z) return false;
     if (q == 0) continue;
     if (x + y + z == g.term[q - 1][0] + g.term[q - 1][1] + g.term[q - 1][2]) return false;
   }
-  return NoTermRepeatsInPlace(g, 0, kSheetChains, kTerms);
+  return NoTermRepeatsInPlace(g, 0, kSectionQuestions, kTerms);
 }
 
 // Negates one term in each of the first four questions that can take it
 // without a negative running total. False when fewer than four can.
 bool MarkSubtractions(Drill& d, RandomSource& random) {
   TermGrid& g = d.questions;
-  ClearSigns(g, kTerms, 0, kSheetChains);
+  ClearSigns(g, kTerms, 0, kSectionQuestions);
   for (bool& m : d.marked) m = false;
   int marks = 0;
-  for (int q = 0; q < kSheetChains && marks < kMarked; ++q) {
+  for (int q = 0; q < kSectionQuestions && marks < kMarked; ++q) {
     int32_t* t = g.term[q];
     if (t[1] <= t[0] && t[2] <= t[0] + t[1]) {
       const int at = random.Below(2) == 0 ? 1 : 2;
@@ -80,12 +80,12 @@ bool MarkSubtractions(Drill& d, RandomSource& random) {
 // additions, two subtractions, three additions, two subtractions.
 void Reorder(Drill& d) {
   int i = 0;
-  while (i < kSheetChains && !d.marked[i]) ++i;
-  int j = kSheetChains - 1;
+  while (i < kSectionQuestions && !d.marked[i]) ++i;
+  int j = kSectionQuestions - 1;
   while (j >= 0 && d.marked[j]) --j;
   while (i < j) {
     d.SwapQuestions(i, j);
-    while (i < kSheetChains && !d.marked[i]) ++i;
+    while (i < kSectionQuestions && !d.marked[i]) ++i;
     while (j >= 0 && d.marked[j]) --j;
   }
   d.SwapQuestions(3, 6);
@@ -100,11 +100,11 @@ bool TryFill(Drill& d, RandomSource& random, int32_t limit) {
   bool settled = false;
   for (int run = 1; run <= kSignRuns && !settled; ++run) {
     if (!MarkSubtractions(d, random)) return false;
-    settled = ChainTotalsWithin(d.questions, 0, kSheetChains, kTerms, limit);
+    settled = ChainTotalsWithin(d.questions, 0, kSectionQuestions, kTerms, limit);
   }
   if (!settled) return false;
   Reorder(d);
-  return NoTermRepeatsInPlace(d.questions, 0, kSheetChains, kTerms);
+  return NoTermRepeatsInPlace(d.questions, 0, kSectionQuestions, kTerms);
 }
 
 }  // namespace
@@ -114,7 +114,7 @@ void BuildLevel10Drill(GeneratorState& state) {
   Drill d;
   while (!TryFill(d, state.random, settings.total_limit())) {
   }
-  WriteTermGrid(d.questions, kTerms, settings.term_count(), kSheetChains, state.sheet);
+  WriteTermGrid(d.questions, kTerms, settings.term_count(), kSectionQuestions, state.sheet);
 }
 
 }  // namespace tovak
