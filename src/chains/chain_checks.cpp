@@ -1,14 +1,11 @@
 #include "chains/chain_checks.h"
 
+#include <cstdlib>
+
 #include "chains/term_grid.h"
 #include "frame/number_text.h"
 
 namespace tovak {
-namespace {
-
-int32_t Magnitude(int32_t v) { return v < 0 ? -v : v; }
-
-}  // namespace
 
 bool NeighbouringTermsShareNoDigit(const int32_t* terms, int n) {
   for (int k = 0; k + 1 < n; ++k) {
@@ -36,7 +33,7 @@ bool ChainTotalsWithin(const TermGrid& grid, int first, int last, int terms, int
 bool NoTermRepeatsInPlace(const TermGrid& grid, int first, int last, int terms) {
   for (int q = first + 1; q < last; ++q) {
     for (int k = 0; k < terms; ++k) {
-      if (Magnitude(grid.term[q][k]) == Magnitude(grid.term[q - 1][k])) return false;
+      if (std::abs(grid.term[q][k]) == std::abs(grid.term[q - 1][k])) return false;
     }
   }
   return true;

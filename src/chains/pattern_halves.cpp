@@ -13,7 +13,7 @@ namespace tovak {
 namespace {
 
 constexpr int kHalfChains = 5;
-constexpr int kSignPasses = 6;
+constexpr int kHalfSignPasses = 6;
 // The half's chains 3 and 4 carry the subtractions.
 constexpr int kFirstSubtraction = 3;
 
@@ -127,7 +127,7 @@ bool RunHalf(const HalfProfile& profile, RandomSource& random, int32_t limit,
     if (!NeighbouringTermsShareNoDigit(grid.term[base + j], n)) return false;
   }
 
-  for (int pass = 1; pass <= kSignPasses; ++pass) {
+  for (int pass = 1; pass <= kHalfSignPasses; ++pass) {
     ClearSigns(grid, n, base, base + kHalfChains);
     grid.SwapChains(base + DrawAdditionChain(random), base + kFirstSubtraction);
     grid.SwapChains(base + DrawAdditionChain(random), base + kFirstSubtraction + 1);
@@ -156,7 +156,8 @@ std::span<const char* const> HopelessPatternsOf(int level) { return HalfProfileO
 
 int BuildPatternHalves(GeneratorState& state, int level) {
   const HalfProfile& profile = HalfProfileOf(level);
-  const int32_t limit = state.SettingsOf(level).total_limit();
+  const LevelSettings& settings = state.SettingsOf(level);
+  const int32_t limit = settings.total_limit();
   RandomSource& random = state.random;
 
   int picks[kSectionQuestions];
@@ -171,7 +172,7 @@ int BuildPatternHalves(GeneratorState& state, int level) {
       if (run >= state.bounds.pattern_half_runs) return -1;
     }
   }
-  WriteTermGrid(grid, profile.terms, profile.terms, profile.first_decimal, state.sheet);
+  WriteTermGrid(grid, profile.terms, settings.term_count(), profile.first_decimal, state.sheet);
   return 0;
 }
 

@@ -12,7 +12,7 @@
 namespace tovak {
 namespace {
 
-constexpr int kSignPasses = 5;
+constexpr int kShortSignPasses = 5;
 constexpr int kSubtractionChains[] = {3, 4, 8, 9};
 
 bool IsSubtractionChain(int q) { return q == 3 || q == 4 || q == 8 || q == 9; }
@@ -76,7 +76,7 @@ struct ShortWork {
 bool MoveAndPlaceSubtractions(const ShortProfile& profile, RandomSource& random, int32_t limit,
                               TermGrid& grid) {
   const int n = profile.terms;
-  for (int pass = 1; pass <= kSignPasses; ++pass) {
+  for (int pass = 1; pass <= kShortSignPasses; ++pass) {
     ClearSigns(grid, n, 0, kSectionQuestions);
     for (int target : kSubtractionChains) {
       int c = random.Below(kSectionQuestions);
@@ -115,7 +115,7 @@ bool MarkOneCoveredTerm(RandomSource& random, int32_t* t, int n) {
 bool MarkOneCoveredSubtraction(const ShortProfile& profile, RandomSource& random, int32_t limit,
                                TermGrid& grid) {
   const int n = profile.terms;
-  for (int pass = 1; pass <= kSignPasses; ++pass) {
+  for (int pass = 1; pass <= kShortSignPasses; ++pass) {
     ClearSigns(grid, n, 0, kSectionQuestions);
     int marked = 0;
     for (int q : kSubtractionChains) marked += MarkOneCoveredTerm(random, grid.term[q], n);

@@ -7,8 +7,8 @@
 namespace tovak {
 namespace {
 
-constexpr int kTerms = 10;
-constexpr int kPatternTerms = kTerms - 1;
+constexpr int kTenTerms = 10;
+constexpr int kPatternTerms = kTenTerms - 1;
 
 }  // namespace
 

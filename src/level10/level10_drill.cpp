@@ -9,17 +9,17 @@
 namespace tovak {
 namespace {
 
-constexpr int kTerms = 3;
+constexpr int kDrillTerms = 3;
 constexpr int kMarked = 4;
 constexpr int kSignRuns = 5;
 
 // Question q is column q: its terms are rows 0, 1, 2.
 constexpr DigitGridProfile kGrid = {.columns = kSectionQuestions,
-                                    .rows = kTerms,
+                                    .rows = kDrillTerms,
                                     .random_cells = 3,
                                     .random_low = 1,
                                     .random_span = 9,
-                                    .swaps = kSectionQuestions * kTerms,
+                                    .swaps = kSectionQuestions * kDrillTerms,
                                     .every_try_counts = true,
                                     .numbering = CellNumbering::kAlongRows};
 
@@ -37,7 +37,7 @@ struct Drill {
 void Fill(Drill& d, RandomSource& random) {
   FillDigitGrid(random, kGrid, d.digits);
   for (int q = 0; q < kSectionQuestions; ++q) {
-    for (int t = 0; t < kTerms; ++t) d.questions.term[q][t] = GridCell(kGrid, d.digits, t, q);
+    for (int t = 0; t < kDrillTerms; ++t) d.questions.term[q][t] = GridCell(kGrid, d.digits, t, q);
   }
 }
 
@@ -50,14 +50,14 @@ bool PassesFirstScreen(const TermGrid& g) {
     if (q == 0) continue;
     if (x + y + z == g.term[q - 1][0] + g.term[q - 1][1] + g.term[q - 1][2]) return false;
   }
-  return NoTermRepeatsInPlace(g, 0, kSectionQuestions, kTerms);
+  return NoTermRepeatsInPlace(g, 0, kSectionQuestions, kDrillTerms);
 }
 
 // Negates one term in each of the first four questions that can take it
 // without a negative running total. False when fewer than four can.
 bool MarkSubtractions(Drill& d, RandomSource& random) {
   TermGrid& g = d.questions;
-  ClearSigns(g, kTerms, 0, kSectionQuestions);
+  ClearSigns(g, kDrillTerms, 0, kSectionQuestions);
   for (bool& m : d.marked) m = false;
   int marks = 0;
   for (int q = 0; q < kSectionQuestions && marks < kMarked; ++q) {
@@ -100,11 +100,11 @@ bool TryFill(Drill& d, RandomSource& random, int32_t limit) {
   bool settled = false;
   for (int run = 1; run <= kSignRuns && !settled; ++run) {
     if (!MarkSubtractions(d, random)) return false;
-    settled = ChainTotalsWithin(d.questions, 0, kSectionQuestions, kTerms, limit);
+    settled = ChainTotalsWithin(d.questions, 0, kSectionQuestions, kDrillTerms, limit);
   }
   if (!settled) return false;
   Reorder(d);
-  return NoTermRepeatsInPlace(d.questions, 0, kSectionQuestions, kTerms);
+  return NoTermRepeatsInPlace(d.questions, 0, kSectionQuestions, kDrillTerms);
 }
 
 }  // namespace
@@ -114,7 +114,7 @@ void BuildLevel10Drill(GeneratorState& state) {
   Drill d;
   while (!TryFill(d, state.random, settings.total_limit())) {
   }
-  WriteTermGrid(d.questions, kTerms, settings.term_count(), kSectionQuestions, state.sheet);
+  WriteTermGrid(d.questions, kDrillTerms, settings.term_count(), kSectionQuestions, state.sheet);
 }
 
 }  // namespace tovak

@@ -29,7 +29,7 @@ void ShuffleProductWidthPairs(RandomSource& random, WidthPairList& pairs, Neighb
   } while (!NeighboursAllowed(pairs, rule));
 }
 
-void SwapQuestions(OperandList& operands, int32_t a, int32_t b) {
+void SwapOperandPairs(OperandList& operands, int32_t a, int32_t b) {
   std::swap(operands[2 * a], operands[2 * b]);
   std::swap(operands[2 * a + 1], operands[2 * b + 1]);
 }
@@ -41,12 +41,12 @@ void RelocateDecimalQuestions(RandomSource& random, OperandList& operands,
   for (int pass = 0; pass < kRelocationPasses; ++pass) {
     int32_t r = random.Below(kSectionQuestions);
     if (r != positions.round_down && r != positions.round_up) {
-      SwapQuestions(operands, positions.round_down, r);
+      SwapOperandPairs(operands, positions.round_down, r);
       positions.round_down = r;
     }
     r = random.Below(kSectionQuestions);
     if (r != positions.round_down && r != positions.round_up) {
-      SwapQuestions(operands, positions.round_up, r);
+      SwapOperandPairs(operands, positions.round_up, r);
       positions.round_up = r;
     }
   }
