@@ -8,6 +8,7 @@
 
 #include "chains/chain_level_profile.h"
 #include "chains/width_candidates.h"
+#include "chains/width_adjacency.h"
 #include "chains/width_string.h"
 
 namespace tovak {
