@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tovak {
 namespace {
 
@@ -30,6 +32,47 @@ TEST(RandomSource, NegativeSeedIsTakenAsUnsigned) {
   a.Seed(static_cast<uint32_t>(-1));
   b.Seed(0xffffffffu);
   EXPECT_EQ(a.Next32(), b.Next32());
+}
+
+// The fast reduction must equal Draw() % bound for every draw. Exhaustive
+// over all 2^31 draws is too slow for a test (it was run once for the bounds
+// the rules use); here every bound up to 300 and a spread of large ones, each
+// at the draws where an error would first show: around every multiple of the
+// bound near 0 and near 2^31, and a stretch of random draws.
+TEST(DrawBound, RemainderEqualsModuloAtEveryEdge) {
+  std::vector<int32_t> bounds;
+  for (int32_t b = 1; b <= 300; ++b) bounds.push_back(b);
+  for (int32_t b : {511, 512, 513, 1000, 4095, 65535, 65537, 1 << 20, (1 << 30) - 1, 1 << 30,
+                    (1 << 30) + 3, 2147483646, 2147483647}) {
+    bounds.push_back(b);
+  }
+  RandomSource random;
+  random.Seed(3);
+  for (int32_t b : bounds) {
+    const DrawBound bound(b);
+    ASSERT_EQ(bound.bound(), b);
+    std::vector<int64_t> xs;
+    for (int64_t k = 0; k <= 3; ++k) {
+      for (int64_t edge : {k * b, int64_t{2147483647} - (2147483647 % b) - k * b}) {
+        for (int64_t x = edge - 2; x <= edge + 2; ++x) xs.push_back(x);
+      }
+    }
+    for (int i = 0; i < 2000; ++i) xs.push_back(random.Draw());
+    for (int64_t x : xs) {
+      if (x < 0 || x > 2147483647) continue;
+      const auto draw = static_cast<int32_t>(x);
+      ASSERT_EQ(bound.Remainder(draw), draw % b) << draw << " % " << b;
+    }
+  }
+}
+
+TEST(DrawBound, BelowDrawsTheSameAsThePlainModulo) {
+  RandomSource a, b;
+  a.Seed(11);
+  b.Seed(11);
+  const DrawBound seventy(70);
+  for (int i = 0; i < 1000; ++i) EXPECT_EQ(a.Below(seventy), b.Below(70));
+  EXPECT_EQ(a.draws(), b.draws());
 }
 
 }  // namespace

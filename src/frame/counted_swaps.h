@@ -26,9 +26,10 @@ namespace tovak {
 template <typename Counts, typename Exchange>
 void MakeCountedSwaps(RandomSource& random, int32_t size, int32_t swaps, Counts counts,
                       Exchange exchange) {
+  const DrawBound positions(size);
   for (int32_t made = 0; made < swaps;) {
-    const int32_t a = random.Below(size);
-    const int32_t b = random.Below(size);
+    const int32_t a = random.Below(positions);
+    const int32_t b = random.Below(positions);
     if (!counts(a, b)) continue;
     exchange(a, b);
     ++made;

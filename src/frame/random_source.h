@@ -4,9 +4,39 @@
 // host.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace tovak {
+
+// A bound that many draws are reduced by, with the remainder found by a
+// multiply and a shift instead of a division: the shuffles' bounds are known
+// only at run time, and a division costs several times a draw. Exact for
+// every draw: for x below 2^31 and l = ceil(log2 bound), the multiplier
+// ceil(2^(31 + l) / bound) gives floor(x / bound) = (x * multiplier) >> (31 + l)
+// (Granlund and Montgomery, "Division by invariant integers using
+// multiplication", 1994, theorem 4.2), and the product stays below 2^63.
+class DrawBound {
+ public:
+  explicit DrawBound(int32_t bound)
+      : bound_(static_cast<uint32_t>(bound)),
+        shift_(31 + std::bit_width(static_cast<uint32_t>(bound) - 1u)),
+        multiplier_(((uint64_t{1} << shift_) + bound_ - 1) / bound_) {}
+
+  int32_t bound() const { return static_cast<int32_t>(bound_); }
+
+  // x % bound for 0 <= x < 2^31.
+  int32_t Remainder(int32_t x) const {
+    const auto v = static_cast<uint64_t>(x);
+    const auto quotient = static_cast<uint32_t>((v * multiplier_) >> shift_);
+    return static_cast<int32_t>(static_cast<uint32_t>(x) - quotient * bound_);
+  }
+
+ private:
+  uint32_t bound_;
+  int shift_;
+  uint64_t multiplier_;
+};
 
 class RandomSource {
  public:
@@ -35,6 +65,7 @@ class RandomSource {
   // A draw reduced to 0 to bound - 1 by Draw() % bound: the one way the
   // generators draw, so that every draw of a sheet can be found by its name.
   int32_t Below(int32_t bound) { return Draw() % bound; }
+  int32_t Below(const DrawBound& bound) { return bound.Remainder(Draw()); }
 
   // Values yielded since seeding.
   uint64_t draws() const { return draws_; }
