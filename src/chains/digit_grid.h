@@ -34,8 +34,19 @@ struct DigitGridProfile {
   CellNumbering numbering;
 };
 
+// What the first layout of the cells depends on.
+struct GridShape {
+  int columns = 0;
+  int rows = 0;
+  CellNumbering numbering = CellNumbering::kDownColumns;
+  bool operator==(const GridShape&) const = default;
+};
+
 struct DigitGrid {
   int32_t cell[kMaxGridCells];
+  // The cells before their random digits and the shuffle, for `laid_shape`.
+  int32_t layout[kMaxGridCells];
+  GridShape laid_shape;
   // Scratch of ComposeColumns, kept here so no attempt clears new storage.
   ChainDigitPool column;
   ChainTerms composed;
@@ -46,8 +57,17 @@ struct DigitGrid {
 // order; then shuffles all cells.
 void FillDigitGrid(RandomSource& random, const DigitGridProfile& profile, DigitGrid& grid);
 
+// Where the cell at `row` of `column` is stored.
+inline int CellIndex(const DigitGridProfile& profile, int row, int column) {
+  return profile.numbering == CellNumbering::kDownColumns ? column * profile.rows + row
+                                                          : row * profile.columns + column;
+}
+
 // The digit at `row` of `column`.
-int32_t GridCell(const DigitGridProfile& profile, const DigitGrid& grid, int row, int column);
+inline int32_t GridCell(const DigitGridProfile& profile, const DigitGrid& grid, int row,
+                        int column) {
+  return grid.cell[CellIndex(profile, row, column)];
+}
 
 // Composes, column by column, chain first_chain + c of `terms` from the
 // digits of column c (row 0 first) and the pattern patterns[picks[first_chain
