@@ -13,6 +13,19 @@ constexpr int kStartExchanges = 3;
 
 bool IsWidth(char c) { return c >= '1' && c <= '4'; }
 
+static_assert(kMaxChainDigits <= 32, "pool positions fit one bit set");
+constexpr uint32_t kLeadingDigits = 0x3FE;  // digits 1 to 9
+
+uint32_t Bit(int position) { return uint32_t{1} << position; }
+
+// Bits set in a set of digits; std::popcount is a library call on the
+// baseline instruction set.
+int PopCount(uint32_t digits) {
+  int count = 0;
+  for (; digits != 0; digits &= digits - 1) ++count;
+  return count;
+}
+
 }  // namespace
 
 bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& out,
@@ -21,34 +34,33 @@ bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& o
   const int size = static_cast<int>(pool.size());
 
   // Where each digit sits: its first occurrence, replaced by each later one
-  // with probability 1/3, so the chosen copy is spread over the pool.
-  int count[10] = {};
-  int pick[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  // with probability 1/3, so the chosen copy is spread over the pool. The
+  // digits seen so far and those still free to lead are bit sets (bit d for
+  // digit d), kept in registers rather than counted in memory.
+  uint32_t seen = 0;
+  int pick[10] = {};
   for (int p = 0; p < size; ++p) {
     const int d = pool[p];
-    ++count[d];
-    if (pick[d] == -1) {
+    if ((seen & Bit(d)) == 0) {
+      seen |= Bit(d);
       pick[d] = p;
     } else if (random.Below(3) == 0) {
       pick[d] = p;
     }
   }
 
-  int distinct = 0;
-  for (int d = 1; d <= 9; ++d) distinct += count[d] != 0;
-  if (distinct < n) return false;
+  uint32_t available = seen & kLeadingDigits;
+  if (PopCount(available) < n) return false;
 
   // Leading digits: drawn until n different digits of the pool are found.
   // Most draws are refused, so the loop avoids branching on them: a refused
   // draw writes a lead slot that the next accepted one overwrites.
-  int available[10];
-  for (int d = 0; d < 10; ++d) available[d] = count[d] != 0;
   int lead[kMaxChainTerms];
   for (int i = 0; i < n;) {
     const int d = random.Below(9) + 1;
     lead[i] = pick[d];
-    i += available[d];
-    available[d] = 0;
+    i += static_cast<int>((available >> d) & 1u);
+    available &= ~Bit(d);
   }
 
   // Widths that cannot be laid over the pool are refused before any index is
@@ -62,24 +74,22 @@ bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& o
   }
   if (n == 0 || n > kMaxChainTerms || total > size) return false;
 
-  // 0: inside a term; 1: a term start still to receive a leading digit;
-  // 2: a term start that already holds one.
-  unsigned char mark[kMaxChainDigits] = {};
-  for (int k = 0; k < n; ++k) mark[start[k]] = 1;
-  for (int i = 0; i < n; ++i) {
-    if (mark[lead[i]] != 0) {
-      mark[lead[i]] = 2;
-      lead[i] = -1;
-    }
-  }
+  // Term starts as a bit set, and those that already hold a chosen digit.
+  uint32_t starts = 0;
+  for (int k = 0; k < n; ++k) starts |= Bit(start[k]);
+  uint32_t held = 0;
+  for (int i = 0; i < n; ++i) held |= starts & Bit(lead[i]);
   // Move every chosen digit not yet at a start onto a free start, in order.
   int next_lead = 0;
   for (int k = 0; k < n; ++k) {
-    if (mark[start[k]] != 1) continue;
-    while (lead[next_lead] == -1) ++next_lead;
+    if ((held & Bit(start[k])) != 0) continue;
+    while ((starts & Bit(lead[next_lead])) != 0) ++next_lead;
     std::swap(pool[start[k]], pool[lead[next_lead]]);
     ++next_lead;
   }
+  // Positions inside terms, for the search below.
+  unsigned char mark[kMaxChainDigits] = {};
+  for (int k = 0; k < n; ++k) mark[start[k]] = 1;
 
   for (int attempt = 1; attempt <= kAttempts; ++attempt) {
     out.clear();
