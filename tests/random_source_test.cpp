@@ -75,5 +75,22 @@ TEST(DrawBound, BelowDrawsTheSameAsThePlainModulo) {
   EXPECT_EQ(a.draws(), b.draws());
 }
 
+// A conditional draw is the plain draw when taken and no draw at all when
+// not: the sequence and the count go on as if it had not been asked for.
+TEST(RandomSource, BelowIfDrawsOnlyWhenTaken) {
+  RandomSource conditional, plain;
+  conditional.Seed(21);
+  plain.Seed(21);
+  for (int i = 0; i < 1000; ++i) {
+    const bool take = (i * 7919) % 3 == 0;
+    const int32_t value = conditional.BelowIf(take, 3);
+    EXPECT_GE(value, 0);
+    EXPECT_LT(value, 3);
+    if (take) EXPECT_EQ(value, plain.Below(3)) << i;
+    ASSERT_EQ(conditional.draws(), plain.draws()) << i;
+  }
+  EXPECT_EQ(conditional.Next32(), plain.Next32());
+}
+
 }  // namespace
 }  // namespace tovak

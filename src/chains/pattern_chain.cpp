@@ -37,16 +37,16 @@ bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& o
   // with probability 1/3, so the chosen copy is spread over the pool. The
   // digits seen so far and those still free to lead are bit sets (bit d for
   // digit d), kept in registers rather than counted in memory.
+  // Whether a position is a first occurrence goes either way at random, so
+  // the scan draws without branching on it.
   uint32_t seen = 0;
   int pick[10] = {};
   for (int p = 0; p < size; ++p) {
     const int d = pool[p];
-    if ((seen & Bit(d)) == 0) {
-      seen |= Bit(d);
-      pick[d] = p;
-    } else if (random.Below(3) == 0) {
-      pick[d] = p;
-    }
+    const bool repeat = (seen & Bit(d)) != 0;
+    seen |= Bit(d);
+    const int stays = static_cast<int>(repeat) & static_cast<int>(random.BelowIf(repeat, 3) != 0);
+    pick[d] = p + ((pick[d] - p) & -stays);
   }
 
   uint32_t available = seen & kLeadingDigits;

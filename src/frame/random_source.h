@@ -53,10 +53,8 @@ class RandomSource {
   uint32_t Next32() {
     const uint64_t old = state_;
     state_ = old * 6364136223846793005ULL + inc_;
-    const auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
-    const auto rot = static_cast<uint32_t>(old >> 59u);
     ++draws_;
-    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+    return Output(old);
   }
 
   // One draw: the top 31 bits of the next value, 0 to 2^31 - 1.
@@ -67,10 +65,29 @@ class RandomSource {
   int32_t Below(int32_t bound) { return Draw() % bound; }
   int32_t Below(const DrawBound& bound) { return bound.Remainder(Draw()); }
 
+  // Below(bound) when `take` holds, else no draw and an unspecified value
+  // below the bound: a draw that the rules make on a condition, made without
+  // a branch on it (the value is the one the state before a step yields).
+  int32_t BelowIf(bool take, int32_t bound) {
+    // Masks rather than a conditional, which compilers turn back into a branch.
+    const uint64_t old = state_;
+    const uint64_t step = 0 - static_cast<uint64_t>(take);
+    state_ = old + ((old * 6364136223846793005ULL + inc_ - old) & step);
+    draws_ += step & 1u;
+    return static_cast<int32_t>(Output(old) >> 1) % bound;
+  }
+
   // Values yielded since seeding.
   uint64_t draws() const { return draws_; }
 
  private:
+  // XSH RR: the output that the state before a step yields.
+  static uint32_t Output(uint64_t old) {
+    const auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+    const auto rot = static_cast<uint32_t>(old >> 59u);
+    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+  }
+
   uint64_t state_ = 0;
   uint64_t inc_ = 0;
   uint64_t draws_ = 0;
