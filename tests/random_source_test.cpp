@@ -86,7 +86,9 @@ TEST(RandomSource, BelowIfDrawsOnlyWhenTaken) {
     const int32_t value = conditional.BelowIf(take, 3);
     EXPECT_GE(value, 0);
     EXPECT_LT(value, 3);
-    if (take) EXPECT_EQ(value, plain.Below(3)) << i;
+    if (take) {
+      EXPECT_EQ(value, plain.Below(3)) << i;
+    }
     ASSERT_EQ(conditional.draws(), plain.draws()) << i;
   }
   EXPECT_EQ(conditional.Next32(), plain.Next32());
