@@ -74,18 +74,32 @@ bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& o
   }
   if (n == 0 || n > kMaxChainTerms || total > size) return false;
 
-  // Term starts as a bit set, and those that already hold a chosen digit.
+  // Term starts as a bit set.
   uint32_t starts = 0;
   for (int k = 0; k < n; ++k) starts |= Bit(start[k]);
+  // Every chosen digit not yet at a start moves onto a free start, in order:
+  // the i-th such digit to the i-th free start. Which leads already sit on a
+  // start goes either way at random, so both lists are gathered without a
+  // branch; the exchanges touch distinct positions, so they are made in one
+  // pass, padded with exchanges of position 0 with itself.
   uint32_t held = 0;
-  for (int i = 0; i < n; ++i) held |= starts & Bit(lead[i]);
-  // Move every chosen digit not yet at a start onto a free start, in order.
-  int next_lead = 0;
+  int moving[kMaxChainTerms] = {};
+  int moves = 0;
+  for (int i = 0; i < n; ++i) {
+    const uint32_t on_start = starts & Bit(lead[i]);
+    held |= on_start;
+    moving[moves] = lead[i];
+    moves += on_start == 0 ? 1 : 0;
+  }
+  int free_start[kMaxChainTerms] = {};
+  int frees = 0;
   for (int k = 0; k < n; ++k) {
-    if ((held & Bit(start[k])) != 0) continue;
-    while ((starts & Bit(lead[next_lead])) != 0) ++next_lead;
-    std::swap(pool[start[k]], pool[lead[next_lead]]);
-    ++next_lead;
+    free_start[frees] = start[k];
+    frees += (held & Bit(start[k])) == 0 ? 1 : 0;
+  }
+  for (int t = 0; t < n; ++t) {
+    const int use = -static_cast<int>(t < moves);
+    std::swap(pool[free_start[t] & use], pool[moving[t] & use]);
   }
   // Positions inside terms, for the search below.
   unsigned char mark[kMaxChainDigits] = {};
