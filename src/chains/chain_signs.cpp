@@ -17,9 +17,10 @@ void Negate(int32_t* terms, const int* at, int count) {
 }  // namespace
 
 bool PlaceSubtractions(RandomSource& random, int32_t* terms, int n, int count, int32_t limit) {
+  const DrawBound places(n);  // up to 90 draws per call: no division each
   for (int t = 0; t < kSignTries; ++t) {
     int at[kMostSubtractions];
-    for (int i = 0; i < count; ++i) at[i] = random.Below(n);
+    for (int i = 0; i < count; ++i) at[i] = random.Below(places);
     bool apart = true;
     for (int i = 0; i < count && apart; ++i) {
       for (int j = i + 1; j < count && apart; ++j) apart = !TooClose(at[i], at[j]);
