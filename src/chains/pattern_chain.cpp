@@ -18,13 +18,6 @@ constexpr uint32_t kLeadingDigits = 0x3FE;  // digits 1 to 9
 
 uint32_t Bit(int position) { return uint32_t{1} << position; }
 
-// Bits set in a set of digits; std::popcount is a library call on the
-// baseline instruction set.
-int PopCount(uint32_t digits) {
-  int count = 0;
-  for (; digits != 0; digits &= digits - 1) ++count;
-  return count;
-}
 
 }  // namespace
 
@@ -40,17 +33,19 @@ bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& o
   // Whether a position is a first occurrence goes either way at random, so
   // the scan draws without branching on it.
   uint32_t seen = 0;
+  int distinct = 0;  // of the digits 1 to 9
   int pick[10] = {};
   for (int p = 0; p < size; ++p) {
     const int d = pool[p];
     const bool repeat = (seen & Bit(d)) != 0;
     seen |= Bit(d);
+    distinct += d != 0 && !repeat ? 1 : 0;
     const int stays = static_cast<int>(repeat) & static_cast<int>(random.BelowIf(repeat, 3) != 0);
     pick[d] = p + ((pick[d] - p) & -stays);
   }
 
+  if (distinct < n) return false;
   uint32_t available = seen & kLeadingDigits;
-  if (PopCount(available) < n) return false;
 
   // Leading digits: drawn until n different digits of the pool are found.
   // Most draws are refused, so the loop avoids branching on them: a refused
