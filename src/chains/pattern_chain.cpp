@@ -23,7 +23,10 @@ uint32_t Bit(int position) { return uint32_t{1} << position; }
 
 bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& out,
                        const char* widths) {
-  const int n = static_cast<int>(strnlen(widths, kMaxChainTerms + 1));
+  // strnlen(widths, kMaxChainTerms + 1), inline: a library call per chain
+  // costs more than these few characters.
+  int n = 0;
+  while (n <= kMaxChainTerms && widths[n] != '\0') ++n;
   const int size = static_cast<int>(pool.size());
 
   // Where each digit sits: its first occurrence, replaced by each later one
