@@ -35,7 +35,8 @@
  * initialise or tear down, and loading or unloading it does no work. Each
  * call works on its own automatic state, with its own random source, and
  * allocates nothing on the heap, so any number of threads may call any of
- * the four functions at once; no call touches the host's rand() sequence.
+ * the four functions at once; no call draws from or reseeds the C library's
+ * random generator.
  *
  * Cost: one call does all its work before it returns, and how long that
  * takes depends on the seed. Most sheets take well under a millisecond

@@ -1,6 +1,7 @@
 #include "chains/digit_grid.h"
 
 #include <cassert>
+#include <cstring>
 
 #include "chains/pattern_chain.h"
 #include "chains/term_grid.h"
@@ -14,25 +15,61 @@ int CellIndex(const DigitGridProfile& profile, int row, int column) {
                                                           : row * profile.columns + column;
 }
 
-}  // namespace
+template <int32_t kCells>
+void ShuffleCells(RandomSource& random, const DigitGridProfile& profile, int32_t* cells) {
+  if (profile.every_try_counts) {
+    SwapEveryTry(random, cells, kCells, profile.swaps);
+  } else {
+    SwapDifferentPositions(random, cells, kCells, profile.swaps);
+  }
+}
 
-void FillDigitGrid(RandomSource& random, const DigitGridProfile& profile, DigitGrid& grid) {
+// The shuffle divides by the cell count at every draw: the grid sizes of the
+// levels are spelled out as constants so that those divisions are cheap.
+void Shuffle(RandomSource& random, const DigitGridProfile& profile, int32_t* cells, int count) {
+  switch (count) {
+    case 70:  // levels 5 and 8
+      return ShuffleCells<70>(random, profile, cells);
+    case 60:  // level 6
+      return ShuffleCells<60>(random, profile, cells);
+    case 50:  // levels 7 and 9
+      return ShuffleCells<50>(random, profile, cells);
+    case 30:  // level 10
+      return ShuffleCells<30>(random, profile, cells);
+    default:
+      if (profile.every_try_counts) {
+        SwapEveryTry(random, cells, count, profile.swaps);
+      } else {
+        SwapDifferentPositions(random, cells, count, profile.swaps);
+      }
+  }
+}
+
+void Lay(const DigitGridProfile& profile, DigitGrid& grid) {
   const int cells = profile.columns * profile.rows;
   assert(cells <= kMaxGridCells && profile.random_cells <= cells);
   for (int r = 0; r < profile.rows; ++r) {
     for (int c = 0; c < profile.columns; ++c) {
-      grid.cell[CellIndex(profile, r, c)] = (r * profile.columns + c) % 9 + 1;
+      grid.laid[CellIndex(profile, r, c)] = (r * profile.columns + c) % 9 + 1;
     }
   }
-  for (int x = cells - profile.random_cells; x < cells; ++x) {
-    grid.cell[CellIndex(profile, x / profile.columns, x % profile.columns)] =
-        profile.random_low + random.Below(profile.random_span);
+  for (int i = 0; i < profile.random_cells; ++i) {
+    const int x = cells - profile.random_cells + i;
+    grid.random_at[i] = CellIndex(profile, x / profile.columns, x % profile.columns);
   }
-  if (profile.every_try_counts) {
-    SwapEveryTry(random, grid.cell, cells, profile.swaps);
-  } else {
-    SwapDifferentPositions(random, grid.cell, cells, profile.swaps);
+  grid.laid_for = &profile;
+}
+
+}  // namespace
+
+void FillDigitGrid(RandomSource& random, const DigitGridProfile& profile, DigitGrid& grid) {
+  if (grid.laid_for != &profile) Lay(profile, grid);
+  const int cells = profile.columns * profile.rows;
+  std::memcpy(grid.cell, grid.laid, sizeof(int32_t) * static_cast<std::size_t>(cells));
+  for (int i = 0; i < profile.random_cells; ++i) {
+    grid.cell[grid.random_at[i]] = profile.random_low + random.Below(profile.random_span);
   }
+  Shuffle(random, profile, grid.cell, cells);
 }
 
 int32_t GridCell(const DigitGridProfile& profile, const DigitGrid& grid, int row, int column) {

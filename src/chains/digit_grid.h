@@ -36,6 +36,11 @@ struct DigitGridProfile {
 
 struct DigitGrid {
   int32_t cell[kMaxGridCells];
+  // The laid digits and where the random cells are stored, worked out at the
+  // first fill for a profile and copied at every later one.
+  const DigitGridProfile* laid_for = nullptr;
+  int32_t laid[kMaxGridCells];
+  int random_at[kMaxGridCells];
   // Scratch of ComposeColumns, kept here so no attempt clears new storage.
   ChainDigitPool column;
   ChainTerms composed;
