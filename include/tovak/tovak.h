@@ -29,7 +29,7 @@
  *            sheet.chains[q].terms[2], sheet.chains[q].answer);
  *
  *   GetLevelToStringWithSeed(10, text, 5);
- *   puts(text);   (prints "10#1@5@8@14#5@6@1@12#...")
+ *   puts(text);  // 10#1@5@8@14#5@6@1@12#...
  *
  * State and threads: the library keeps no global state. There is nothing to
  * initialise or tear down, and loading or unloading it does no work. Each
@@ -64,9 +64,9 @@
 #define TOVAK_STRINGIFY_(x) #x
 #define TOVAK_STRINGIFY(x) TOVAK_STRINGIFY_(x)
 /* "0.1.0" */
-#define TOVAK_VERSION_STRING                                 \
-  TOVAK_STRINGIFY(TOVAK_VERSION_MAJOR) "." TOVAK_STRINGIFY( \
-      TOVAK_VERSION_MINOR) "." TOVAK_STRINGIFY(TOVAK_VERSION_PATCH)
+#define TOVAK_VERSION_STRING                                                 \
+  TOVAK_STRINGIFY(TOVAK_VERSION_MAJOR) "." TOVAK_STRINGIFY(TOVAK_VERSION_MINOR) "." \
+  TOVAK_STRINGIFY(TOVAK_VERSION_PATCH)
 
 #if defined(_WIN32)
 #if defined(TOVAK_BUILDING_LIBRARY)
