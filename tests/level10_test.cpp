@@ -10,6 +10,11 @@ namespace tovak::testing {
 namespace {
 
 TEST(Level10, FinishedSheetsKeepEveryRule) {
+  // The grid lays 1 to 9 three times over its first 27 cells and draws its
+  // last three from 1 to 9: a digit appears at least three times, and over
+  // many sheets each digit is seen both exactly three times and more often.
+  bool seen_three[10] = {};
+  bool seen_more[10] = {};
   for (int seed = 1; seed <= 300; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     GeneratorState state;
@@ -20,6 +25,7 @@ TEST(Level10, FinishedSheetsKeepEveryRule) {
     ASSERT_EQ(w.product_count, 0);
     ASSERT_EQ(w.quotient_count, 0);
     int64_t terms[10][3];
+    int digits[10] = {};
     for (int q = 0; q < 10; ++q) {
       const ChainQuestion& c = w.chains[q];
       ASSERT_EQ(c.term_count, 3);
@@ -30,6 +36,7 @@ TEST(Level10, FinishedSheetsKeepEveryRule) {
         ASSERT_TRUE(n.ok && n.decimals == 0) << c.terms[t];
         ASSERT_TRUE(n.value != 0 && n.value >= -9 && n.value <= 9);
         terms[q][t] = n.value;
+        ++digits[std::llabs(n.value)];
         total += n.value;
         EXPECT_GE(total, 0);
         EXPECT_LT(total, 20);
@@ -49,6 +56,15 @@ TEST(Level10, FinishedSheetsKeepEveryRule) {
         }
       }
     }
+    for (int d = 1; d <= 9; ++d) {
+      EXPECT_GE(digits[d], 3) << "digit " << d;
+      seen_three[d] = seen_three[d] || digits[d] == 3;
+      seen_more[d] = seen_more[d] || digits[d] > 3;
+    }
+  }
+  for (int d = 1; d <= 9; ++d) {
+    EXPECT_TRUE(seen_three[d]) << "digit " << d << " is never laid exactly three times";
+    EXPECT_TRUE(seen_more[d]) << "digit " << d << " is never a random cell's";
   }
 }
 

@@ -8,46 +8,74 @@
 #include "frame/counted_swaps.h"
 
 namespace tovak {
-void FillDigitGrid(RandomSource& random, const DigitGridProfile& profile, DigitGrid& grid) {
+namespace {
+
+template <int32_t kCells>
+void ShuffleCells(RandomSource& random, const DigitGridProfile& profile, int32_t* cells) {
+  if (profile.every_try_counts) {
+    SwapEveryTry(random, cells, kCells, profile.swaps);
+  } else {
+    SwapDifferentPositions(random, cells, kCells, profile.swaps);
+  }
+}
+
+// The shuffle divides by the cell count at every draw: the grid sizes of the
+// levels are spelled out as constants so that those divisions are cheap.
+void Shuffle(RandomSource& random, const DigitGridProfile& profile, int32_t* cells, int count) {
+  switch (count) {
+    case 70:  // levels 5 and 8
+      return ShuffleCells<70>(random, profile, cells);
+    case 60:  // level 6
+      return ShuffleCells<60>(random, profile, cells);
+    case 50:  // levels 7 and 9
+      return ShuffleCells<50>(random, profile, cells);
+    case 30:  // level 10
+      return ShuffleCells<30>(random, profile, cells);
+    default:
+      if (profile.every_try_counts) {
+        SwapEveryTry(random, cells, count, profile.swaps);
+      } else {
+        SwapDifferentPositions(random, cells, count, profile.swaps);
+      }
+  }
+}
+
+void Lay(const DigitGridProfile& profile, DigitGrid& grid) {
   const int cells = profile.columns * profile.rows;
   assert(cells <= kMaxGridCells && profile.random_cells <= cells);
-  // The layout is the same for every attempt: laid once per grid and shape,
-  // then copied.
-  const GridShape shape{profile.columns, profile.rows, profile.numbering};
-  if (!(grid.laid_shape == shape)) {
-    for (int r = 0; r < profile.rows; ++r) {
-      for (int c = 0; c < profile.columns; ++c) {
-        grid.layout[CellIndex(profile, r, c)] = (r * profile.columns + c) % 9 + 1;
-      }
-    }
-    grid.laid_shape = shape;
-  }
-  std::memcpy(grid.cell, grid.layout, sizeof(int32_t) * static_cast<std::size_t>(cells));
-  const DrawBound span(profile.random_span);
-  const int first_random = cells - profile.random_cells;
-  int row = first_random / profile.columns;
-  int column = first_random % profile.columns;
-  for (int x = first_random; x < cells; ++x) {
-    grid.cell[CellIndex(profile, row, column)] = profile.random_low + random.Below(span);
-    if (++column == profile.columns) {
-      column = 0;
-      ++row;
+  for (int r = 0; r < profile.rows; ++r) {
+    for (int c = 0; c < profile.columns; ++c) {
+      grid.laid[CellIndex(profile, r, c)] = (r * profile.columns + c) % 9 + 1;
     }
   }
-  if (profile.every_try_counts) {
-    SwapEveryTry(random, grid.cell, cells, profile.swaps);
-  } else {
-    SwapDifferentPositions(random, grid.cell, cells, profile.swaps);
+  for (int i = 0; i < profile.random_cells; ++i) {
+    const int x = cells - profile.random_cells + i;
+    grid.random_at[i] = CellIndex(profile, x / profile.columns, x % profile.columns);
   }
+  grid.laid_for = &profile;
+}
+
+}  // namespace
+
+void FillDigitGrid(RandomSource& random, const DigitGridProfile& profile, DigitGrid& grid) {
+  if (grid.laid_for != &profile) Lay(profile, grid);
+  const int cells = profile.columns * profile.rows;
+  std::memcpy(grid.cell, grid.laid, sizeof(int32_t) * static_cast<std::size_t>(cells));
+  const DrawBound span(profile.random_span);  // known only at run time: no division per cell
+  for (int i = 0; i < profile.random_cells; ++i) {
+    grid.cell[grid.random_at[i]] = profile.random_low + random.Below(span);
+  }
+  Shuffle(random, profile, grid.cell, cells);
 }
 
 bool ComposeColumns(RandomSource& random, const DigitGridProfile& profile, DigitGrid& grid,
                     std::span<const char* const> patterns, const int* picks, int first_chain,
                     TermGrid& terms) {
   for (int c = 0; c < profile.columns; ++c) {
-    grid.column.resize(static_cast<std::size_t>(profile.rows));
+    // A column's cells lie a fixed step apart in either numbering.
     const int first = CellIndex(profile, 0, c);
     const int down = CellIndex(profile, 1, c) - first;
+    grid.column.resize(static_cast<std::size_t>(profile.rows));
     for (int r = 0; r < profile.rows; ++r) grid.column[r] = grid.cell[first + r * down];
     const int q = first_chain + c;
     if (!BuildPatternChain(random, grid.column, grid.composed, patterns[picks[q]])) return false;

@@ -34,19 +34,20 @@ struct DigitGridProfile {
   CellNumbering numbering;
 };
 
-// What the first layout of the cells depends on.
-struct GridShape {
-  int columns = 0;
-  int rows = 0;
-  CellNumbering numbering = CellNumbering::kDownColumns;
-  bool operator==(const GridShape&) const = default;
-};
+// Where the cell at `row` of `column` is stored. Inline: level 10 reads
+// every cell through it at every attempt.
+inline int CellIndex(const DigitGridProfile& profile, int row, int column) {
+  return profile.numbering == CellNumbering::kDownColumns ? column * profile.rows + row
+                                                          : row * profile.columns + column;
+}
 
 struct DigitGrid {
   int32_t cell[kMaxGridCells];
-  // The cells before their random digits and the shuffle, for `laid_shape`.
-  int32_t layout[kMaxGridCells];
-  GridShape laid_shape;
+  // The laid digits and where the random cells are stored, worked out at the
+  // first fill for a profile and copied at every later one.
+  const DigitGridProfile* laid_for = nullptr;
+  int32_t laid[kMaxGridCells];
+  int random_at[kMaxGridCells];
   // Scratch of ComposeColumns, kept here so no attempt clears new storage.
   ChainDigitPool column;
   ChainTerms composed;
@@ -56,12 +57,6 @@ struct DigitGrid {
 // the last `random_cells` cells along the rows their random digits, in that
 // order; then shuffles all cells.
 void FillDigitGrid(RandomSource& random, const DigitGridProfile& profile, DigitGrid& grid);
-
-// Where the cell at `row` of `column` is stored.
-inline int CellIndex(const DigitGridProfile& profile, int row, int column) {
-  return profile.numbering == CellNumbering::kDownColumns ? column * profile.rows + row
-                                                          : row * profile.columns + column;
-}
 
 // The digit at `row` of `column`.
 inline int32_t GridCell(const DigitGridProfile& profile, const DigitGrid& grid, int row,

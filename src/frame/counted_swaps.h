@@ -19,12 +19,20 @@
 
 #include "frame/random_source.h"
 
+// Each shuffle is inlined into its caller, so that a size the caller knows
+// as a constant makes the division of every draw a cheap one.
+#if defined(__GNUC__) || defined(__clang__)
+#define TOVAK_SHUFFLE_INLINE [[gnu::always_inline]] inline
+#else
+#define TOVAK_SHUFFLE_INLINE inline
+#endif
+
 namespace tovak {
 
 // The one loop behind the three rules: tries until `swaps` have counted;
 // `counts(a, b)` says whether a try counts, and `exchange(a, b)` makes it.
 template <typename Counts, typename Exchange>
-void MakeCountedSwaps(RandomSource& random, int32_t size, int32_t swaps, Counts counts,
+TOVAK_SHUFFLE_INLINE void MakeCountedSwaps(RandomSource& random, int32_t size, int32_t swaps, Counts counts,
                       Exchange exchange) {
   const DrawBound positions(size);
   for (int32_t made = 0; made < swaps;) {
@@ -39,27 +47,27 @@ void MakeCountedSwaps(RandomSource& random, int32_t size, int32_t swaps, Counts 
 // `swaps` exchanges of two different positions; `exchange(a, b)` makes one,
 // for shuffles whose items are not one plain array.
 template <typename Exchange>
-void SwapDifferentPositions(RandomSource& random, int32_t size, int32_t swaps,
+TOVAK_SHUFFLE_INLINE void SwapDifferentPositions(RandomSource& random, int32_t size, int32_t swaps,
                             Exchange exchange) {
   MakeCountedSwaps(
       random, size, swaps, [](int32_t a, int32_t b) { return a != b; }, exchange);
 }
 
 template <typename T>
-void SwapDifferentPositions(RandomSource& random, T* items, int32_t size, int32_t swaps) {
+TOVAK_SHUFFLE_INLINE void SwapDifferentPositions(RandomSource& random, T* items, int32_t size, int32_t swaps) {
   SwapDifferentPositions(random, size, swaps,
                          [items](int32_t a, int32_t b) { std::swap(items[a], items[b]); });
 }
 
 template <typename T>
-void SwapDifferentValues(RandomSource& random, T* items, int32_t size, int32_t swaps) {
+TOVAK_SHUFFLE_INLINE void SwapDifferentValues(RandomSource& random, T* items, int32_t size, int32_t swaps) {
   MakeCountedSwaps(
       random, size, swaps, [items](int32_t a, int32_t b) { return items[a] != items[b]; },
       [items](int32_t a, int32_t b) { std::swap(items[a], items[b]); });
 }
 
 template <typename T>
-void SwapEveryTry(RandomSource& random, T* items, int32_t size, int32_t tries) {
+TOVAK_SHUFFLE_INLINE void SwapEveryTry(RandomSource& random, T* items, int32_t size, int32_t tries) {
   MakeCountedSwaps(
       random, size, tries, [](int32_t, int32_t) { return true; },
       [items](int32_t a, int32_t b) { std::swap(items[a], items[b]); });

@@ -40,7 +40,8 @@ class DrawBound {
 
 class RandomSource {
  public:
-  // Seeded as pcg32_srandom_r(seed, 54).
+  // Stream 54, seeded as PCG32's own reference code seeds a stream, so that
+  // its reference outputs hold here too (the tests check seed 42).
   void Seed(uint32_t seed) {
     state_ = 0;
     inc_ = (uint64_t{54} << 1) | 1u;

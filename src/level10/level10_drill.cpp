@@ -49,8 +49,9 @@ bool PassesFirstScreen(const TermGrid& g) {
     if (x == y || x == z || y == z) return false;
     if (q == 0) continue;
     if (x + y + z == g.term[q - 1][0] + g.term[q - 1][1] + g.term[q - 1][2]) return false;
+    if (!NoTermRepeatsInPlace(g, q - 1, q + 1, kDrillTerms)) return false;
   }
-  return NoTermRepeatsInPlace(g, 0, kSectionQuestions, kDrillTerms);
+  return true;
 }
 
 // Negates one term in each of the first four questions that can take it

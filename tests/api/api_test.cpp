@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "quick_seeds.h"
+
 namespace {
 
 Worksheet Sheet(int level, int seed) {
@@ -140,7 +142,10 @@ TEST(Api, SameSeedSameBytesAlsoFromManyThreads) {
   std::vector<Job> jobs;
   for (int level = 1; level <= 10; ++level) {
     // Quick seeds, so the threads finish soon.
-    for (int seed : {1, 2, 3, 5}) jobs.push_back({level, seed, Sheet(level, seed)});
+    for (int k = 0; k < 4; ++k) {
+      const int seed = tovak_test_seeds::kQuickSeeds[level - 1][k];
+      jobs.push_back({level, seed, Sheet(level, seed)});
+    }
   }
   for (const Job& j : jobs) {
     const Worksheet again = Sheet(j.level, j.seed);
