@@ -2,15 +2,13 @@
 
 namespace tovak {
 
+// Each neighbouring pair is looked at once: the walk over width strings asks
+// this at every step.
 bool CheckWidthAdjacency(const WidthString& widths, const EnabledWidths& enabled) {
   const int n = widths.length();
-  for (int i = 0; i < n; ++i) {
-    for (int w = 4; w >= 1; --w) {
-      const char c = static_cast<char>('0' + w);
-      if (widths.text[i] != c || !enabled.width[w]) continue;
-      if (i + 1 < n && widths.text[i + 1] == c) return false;
-      if (i > 0 && widths.text[i - 1] == c) return false;
-    }
+  for (int i = 0; i + 1 < n; ++i) {
+    const char c = widths.text[i];
+    if (c == widths.text[i + 1] && c >= '1' && c <= '4' && enabled.width[c - '0']) return false;
   }
   return true;
 }

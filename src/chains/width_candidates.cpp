@@ -22,9 +22,10 @@ void CollectWidthCandidates(RandomSource& random, const char* base, const Enable
   const int n = walk.length();
   TakenTexts<kWidthCandidates> taken;
   int count = 0;
+  const DrawBound positions(n);  // a walk takes many steps: no division each
   while (count < kWidthCandidates) {
-    const int a = random.Below(n);
-    const int b = random.Below(n);
+    const int a = random.Below(positions);
+    const int b = random.Below(positions);
     // The walk is never reset: each step starts where the last one ended.
     if (a != b) std::swap(walk.text[a], walk.text[b]);
     if (CheckWidthAdjacency(walk, enabled) && !taken.Contains(walk)) {
