@@ -79,6 +79,12 @@ TEST(DrawBound, RemainderEqualsModuloAtEveryEdge) {
   }
 }
 
+// Loops that make no draw may still construct their bound from a zero size.
+TEST(DrawBound, ZeroBoundConstructsWithoutDividing) {
+  const DrawBound none(0);
+  EXPECT_EQ(none.bound(), 0);
+}
+
 TEST(DrawBound, BelowDrawsTheSameAsThePlainModulo) {
   RandomSource a, b;
   a.Seed(11);
