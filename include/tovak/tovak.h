@@ -40,10 +40,10 @@
  *
  * Cost: one call does all its work before it returns, and how long that
  * takes depends on the seed. Most sheets take well under a millisecond
- * (levels 1, 2, 7, 10) up to about a tenth of a second (levels 8, 9). The
- * slowest sheet seen over seeds 1 to 300 of each level, in a release build:
- * level 5 about 1 s; levels 4, 8 and 9 about 0.5 s; level 3 0.15 s; level 6
- * 0.1 s; the other levels a few milliseconds.
+ * (levels 1, 2, 7, 10) up to about a twentieth of a second (levels 8, 9). The
+ * slowest sheet seen over seeds 1 to 2000 of each level, in a release build:
+ * level 5 about 0.6 s; levels 3, 4 and 9 about 0.5 s; levels 6 and 8 about
+ * 0.4 s; the other levels a few milliseconds.
  *
  * The interface is plain C; the header compiles as C89, C99 and later, and
  * as C++98 and later.
