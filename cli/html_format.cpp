@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "html_key_page.h"
+#include "html_sheet_page.h"
 #include "html_style.h"
+#include "html_text.h"
+#include "key_layout.h"
 #include "sheet_stream.h"
 #include "sheet_texts.h"
 #include "tovak/tovak.h"

@@ -10,11 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "font_metrics.h"
-#include "html_key_page.h"
-#include "html_sheet_page.h"
-#include "html_text.h"
-#include "key_layout.h"
 #include "sheet.h"
 #include "sheet_writer.h"
 

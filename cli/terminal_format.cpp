@@ -1,6 +1,9 @@
 #include "terminal_format.h"
 
 #include "sheet_stream.h"
+#include "terminal_key.h"
+#include "terminal_lines.h"
+#include "terminal_sheet.h"
 
 namespace tovak::cli {
 namespace {

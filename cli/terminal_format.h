@@ -8,9 +8,6 @@
 
 #include "sheet.h"
 #include "sheet_writer.h"
-#include "terminal_key.h"
-#include "terminal_lines.h"
-#include "terminal_sheet.h"
 
 namespace tovak::cli {
 
