@@ -27,7 +27,9 @@ std::string HtmlDocumentEnd();
 class HtmlWriter final : public SheetWriter {
  public:
   HtmlWriter(bool key, int total, WritePiece write)
-      : key_(key), total_(total), write_(std::move(write)) {}
+      : key_(key), total_(total), write_(std::move(write)) {
+    if (key_ && total_ > 0) keys_to_come_.reserve(static_cast<size_t>(total_));
+  }
   bool WriteSheet(int index, const MadeSheet& made) override;
   bool Finish() override;
 

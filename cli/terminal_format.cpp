@@ -14,14 +14,14 @@ std::string SheetSeparator() { return "\n" + std::string(kTerminalWidth, '=') + 
 
 bool TerminalWriter::WriteSheet(int index, const MadeSheet& made) {
   if (index > 0 && !write_(SheetSeparator())) return false;
-  if (key_) keys_to_come_.push_back(made.sheet);
+  if (key_) keys_to_come_.push_back(FormatTerminalKey(made.sheet));
   return write_(FormatTerminalSheet(made.sheet));
 }
 
 bool TerminalWriter::Finish() {
   const std::string separator = SheetSeparator();
-  for (const Sheet& sheet : keys_to_come_) {
-    if (!write_(separator) || !write_(FormatTerminalKey(sheet))) return false;
+  for (const std::string& key : keys_to_come_) {
+    if (!write_(separator) || !write_(key)) return false;
   }
   return true;
 }

@@ -11,7 +11,8 @@
 
 namespace tovak::cli {
 
-// Writes each sheet as it comes and keeps it for its key at the end.
+// Writes each sheet as it comes and keeps its key (smaller than the sheet)
+// for the end.
 class TerminalWriter final : public SheetWriter {
  public:
   TerminalWriter(bool key, WritePiece write) : key_(key), write_(std::move(write)) {}
@@ -21,7 +22,7 @@ class TerminalWriter final : public SheetWriter {
  private:
   bool key_;
   WritePiece write_;
-  std::vector<Sheet> keys_to_come_;
+  std::vector<std::string> keys_to_come_;
 };
 
 // Sheets one after another, then (with `key`) all their keys, as one text.
