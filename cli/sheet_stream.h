@@ -1,7 +1,9 @@
 // The run's pipeline: sheets made one by one and each handed to the writer
 // as soon as it is made, so that the first sheet is out long before the last
 // is made and nothing holds the whole run in memory but what a format keeps
-// for its end (the keys).
+// for its end (the keys). Making sheets on several threads replaces only
+// StreamSheets: sources make any sheet independently and writers take them
+// in order as they are now.
 #pragma once
 
 #include <functional>
