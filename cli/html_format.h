@@ -1,47 +1,47 @@
-// The worksheet as one self-contained HTML document for printing on A4 or
-// Letter: each sheet on its own page (chains as columns of terms with a rule
-// and an answer box, then the multiplications and divisions as rows with
-// boxes), and the answer keys on pages of their own after the sheets. Inline
-// CSS only: no script, no external resource.
-//
-// Everything on a page is sized in millimetres for a printable area of
-// 186 mm x 250 mm, which A4 and Letter both hold with 12 mm margins; the font
-// of each table is chosen from the widest text it holds, so that long numbers
-// shrink the type instead of running out of their cells.
+// The worksheets as one self-contained HTML document for printing on A4 or
+// Letter: each sheet on its own page, and the answer keys on pages of their
+// own after the sheets. Inline CSS only: no script, no external resource.
+// The page and key layouts decide what goes where and how large; this unit
+// assembles the document.
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sheet.h"
+#include "sheet_writer.h"
 
 namespace tovak::cli {
 
-// Answer keys printed on one key page.
-inline constexpr int kKeysPerPage = 4;
-
-// The pieces of the document, in the order they are written.
+// The title of a document of `total` sheets that starts with `first`
+// ("tovak worksheet, Level 10, seed 5 (3 sheets)").
+std::string HtmlTitle(const Sheet& first, int total);
+// The pieces around the pages.
 std::string HtmlDocumentStart(std::string_view title);
-// Sheet `index` (0-based) of `total` on its own page.
-std::string HtmlSheetPage(const Sheet& sheet, int index, int total);
-// One page of keys for up to kKeysPerPage sheets.
-std::string HtmlKeyPage(std::span<const Sheet> sheets);
 std::string HtmlDocumentEnd();
 
-// The whole document: the sheets, then (with `key`) their keys, handed to
-// `write` piece by piece (false from `write` stops it, and is returned).
-bool WriteHtmlDocument(std::span<const Sheet> sheets, bool key,
-                       const std::function<bool(std::string_view)>& write);
-std::string FormatHtmlDocument(std::span<const Sheet> sheets, bool key);
-// The document title for these sheets ("tovak level 10, seed 5").
-std::string HtmlTitle(std::span<const Sheet> sheets);
+// Writes the start of the document and each sheet's page as the sheets
+// come, then the key pages and the end.
+class HtmlWriter final : public SheetWriter {
+ public:
+  HtmlWriter(bool key, int total, WritePiece write)
+      : key_(key), total_(total), write_(std::move(write)) {
+    if (key_ && total_ > 0) keys_to_come_.reserve(static_cast<size_t>(total_));
+  }
+  bool WriteSheet(int index, const MadeSheet& made) override;
+  bool Finish() override;
 
-// Text made safe for HTML, with a leading "-" shown as a minus sign.
-std::string HtmlNumber(std::string_view text);
-// The printed width of a number text in em of the sheet's font (an upper
-// estimate, so that it errs toward smaller type).
-double NumberWidthEm(std::string_view text);
+ private:
+  bool key_;
+  int total_;
+  WritePiece write_;
+  bool started_ = false;
+  std::vector<Sheet> keys_to_come_;
+};
+
+// The whole document: the sheets, then (with `key`) their keys.
+std::string FormatHtmlDocument(std::span<const Sheet> sheets, bool key);
 
 }  // namespace tovak::cli

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "sheet_texts.h"
+
 namespace tovak::cli {
 
 std::string JsonString(std::string_view text) {
@@ -24,6 +26,35 @@ std::string JsonString(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// The member names of one question: its two operands and its answer.
+struct OperationNames {
+  std::string_view left, right, answer;
+};
+
+void AppendMember(std::string& out, std::string_view name, std::string_view text) {
+  out += '"';
+  out += name;
+  out += "\":";
+  out += JsonString(text);
+}
+
+// The questions of a section as objects, comma-separated.
+void AppendOperations(std::string& out, const OperationTexts& texts, const OperationNames& names) {
+  for (size_t i = 0; i < texts.lefts.size(); ++i) {
+    out += i == 0 ? "{" : ",{";
+    AppendMember(out, names.left, texts.lefts[i]);
+    out += ',';
+    AppendMember(out, names.right, texts.rights[i]);
+    out += ',';
+    AppendMember(out, names.answer, texts.answers[i]);
+    out += '}';
+  }
+}
+
+}  // namespace
+
 std::string FormatJsonLine(const Sheet& sheet) {
   const Worksheet& record = sheet.record;
   std::string out = "{\"level\":" + std::to_string(record.level) +
@@ -41,23 +72,9 @@ std::string FormatJsonLine(const Sheet& sheet) {
     out += "],\"answer\":" + JsonString(FieldText(chain.answer)) + "}";
   }
   out += "],\"products\":[";
-  first = true;
-  for (const ProductQuestion& product : Products(record)) {
-    out += first ? "{" : ",{";
-    first = false;
-    out += "\"multiplicand\":" + JsonString(FieldText(product.multiplicand)) +
-           ",\"multiplier\":" + JsonString(FieldText(product.multiplier)) +
-           ",\"product\":" + JsonString(FieldText(product.product)) + "}";
-  }
+  AppendOperations(out, ProductTexts(record), {"multiplicand", "multiplier", "product"});
   out += "],\"quotients\":[";
-  first = true;
-  for (const QuotientQuestion& quotient : Quotients(record)) {
-    out += first ? "{" : ",{";
-    first = false;
-    out += "\"dividend\":" + JsonString(FieldText(quotient.dividend)) +
-           ",\"divisor\":" + JsonString(FieldText(quotient.divisor)) +
-           ",\"quotient\":" + JsonString(FieldText(quotient.quotient)) + "}";
-  }
+  AppendOperations(out, QuotientTexts(record), {"dividend", "divisor", "quotient"});
   out += "]}\n";
   return out;
 }

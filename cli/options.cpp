@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "message_quoting.h"
+
 namespace tovak::cli {
 namespace {
 
@@ -30,8 +32,6 @@ ParsedCommandLine UsageError(std::string message) {
   parsed.error = std::move(message);
   return parsed;
 }
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 }  // namespace
 
@@ -92,10 +92,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       continue;
     }
     if (!is_option) {
-      if (have_level) return UsageError("unexpected argument " + Quoted(argument));
+      if (have_level) return UsageError("unexpected argument " + QuotedForMessage(argument));
       const auto level = ParseLevel(argument);
       if (!level) {
-        return UsageError("LEVEL must be a whole number from 1 to 10, not " + Quoted(argument));
+        return UsageError("LEVEL must be a whole number from 1 to 10, not " +
+                          QuotedForMessage(argument));
       }
       options.level = *level;
       have_level = true;
@@ -127,14 +128,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       const auto value = take_value();
       if (!value) return UsageError("option '--seed' needs a value");
       const auto seed = ParseSeed(*value);
-      if (!seed) return UsageError("seed must be a 32-bit integer, not " + Quoted(*value));
+      if (!seed)
+        return UsageError("seed must be a 32-bit integer, not " + QuotedForMessage(*value));
       options.seed = *seed == 0 ? std::nullopt : std::optional<uint32_t>(*seed);
     } else if (name == "--format") {
       const auto value = take_value();
       if (!value) return UsageError("option '--format' needs a value");
       const auto format = ParseFormat(*value);
       if (!format) {
-        return UsageError("format must be terminal, text, json or html, not " + Quoted(*value));
+        return UsageError("format must be terminal, text, json or html, not " +
+                          QuotedForMessage(*value));
       }
       options.format = *format;
     } else if (name == "--count") {
@@ -143,12 +146,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       const auto count = ParseCount(*value);
       if (!count) {
         return UsageError("count must be a whole number from 1 to " + std::to_string(kMaxCount) +
-                          ", not " + Quoted(*value));
+                          ", not " + QuotedForMessage(*value));
       }
       options.count = *count;
     } else if (name == "-o" || name == "--output") {
       const auto value = take_value();
-      if (!value) return UsageError("option " + Quoted(name) + " needs a value");
+      if (!value) return UsageError("option " + QuotedForMessage(name) + " needs a value");
       if (value->empty()) return UsageError("output file name is empty");
       options.output = *value;
     } else if (name == "--force") {
@@ -158,7 +161,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       if (!flag(no_key)) return UsageError("option '--no-key' takes no value");
       options.key = false;
     } else {
-      return UsageError("unknown option " + Quoted(argument));
+      return UsageError("unknown option " + QuotedForMessage(argument));
     }
   }
 

@@ -25,6 +25,10 @@ class Output {
   bool Open(const std::optional<std::string>& path, bool replace);
   // Appends; false with `error()` set on the first failed write.
   bool Write(std::string_view text);
+  // Passes what is written so far on to its reader (standard output, a pipe,
+  // a device) at once; a temporary file keeps its buffer, since no one reads
+  // it before the commit. False with `error()` set.
+  bool Flush();
   // Flushes and moves the file into place; false with `error()` set.
   bool Commit();
 
@@ -32,8 +36,10 @@ class Output {
   const std::string& error() const { return error_; }
 
  private:
+  bool OpenDirect(const std::string& shown);
   bool Fail(const std::string& what, int error_number);
   void Discard();
+  std::string CannotWrite() const;
 
   FILE* stream_ = nullptr;
   bool owns_stream_ = false;

@@ -10,13 +10,20 @@ uint32_t ClockSeed() {
   return seed == 0 ? 1 : seed;
 }
 
-uint32_t NextSeed(uint32_t seed) {
-  const uint32_t next = seed + 1;
-  return next == 0 ? 1 : next;
+uint32_t SeedAt(uint32_t first, int index) {
+  // The non-zero seeds form a cycle of 2^32 - 1 values: count from 1.
+  constexpr uint64_t kNonZeroSeeds = 0xffffffffull;
+  const uint64_t from_one =
+      (static_cast<uint64_t>(first) - 1 + static_cast<uint64_t>(index)) % kNonZeroSeeds;
+  return static_cast<uint32_t>(from_one + 1);
 }
+
+uint32_t NextSeed(uint32_t seed) { return SeedAt(seed, 1); }
 
 uint32_t FirstSeed(std::optional<uint32_t> requested) {
   return requested && *requested != 0 ? *requested : ClockSeed();
 }
+
+int LibrarySeed(uint32_t seed) { return static_cast<int>(static_cast<int32_t>(seed)); }
 
 }  // namespace tovak::cli

@@ -11,10 +11,17 @@ namespace tovak::cli {
 // library for its own clock seed, which the tool could not print).
 uint32_t ClockSeed();
 
-// The seed after `seed`: the next 32-bit value, skipping 0 on the wrap.
+// The seed `index` places after `first` in the run's order: consecutive
+// 32-bit values, skipping 0 on the wrap.
+uint32_t SeedAt(uint32_t first, int index);
+
+// The seed after `seed`: SeedAt(seed, 1).
 uint32_t NextSeed(uint32_t seed);
 
 // The first seed of the run: the one asked for, or a clock seed.
 uint32_t FirstSeed(std::optional<uint32_t> requested);
+
+// The seed as the library's int parameter takes it (the same 32 bits).
+int LibrarySeed(uint32_t seed);
 
 }  // namespace tovak::cli

@@ -6,7 +6,7 @@
 namespace tovak::cli {
 namespace {
 
-int Clamp(int32_t count, int capacity) { return std::clamp<int32_t>(count, 0, capacity); }
+int ClampedCount(int32_t count, int capacity) { return std::clamp<int32_t>(count, 0, capacity); }
 
 }  // namespace
 
@@ -17,12 +17,16 @@ std::string_view FieldText(const char (&field)[TOVAK_NUMBER_TEXT_SIZE]) {
   return {field, length};
 }
 
-int ChainCount(const Worksheet& sheet) { return Clamp(sheet.chain_count, TOVAK_MAX_CHAINS); }
-int ProductCount(const Worksheet& sheet) { return Clamp(sheet.product_count, TOVAK_MAX_PRODUCTS); }
-int QuotientCount(const Worksheet& sheet) {
-  return Clamp(sheet.quotient_count, TOVAK_MAX_QUOTIENTS);
+int ChainCount(const Worksheet& sheet) { return ClampedCount(sheet.chain_count, TOVAK_MAX_CHAINS); }
+int ProductCount(const Worksheet& sheet) {
+  return ClampedCount(sheet.product_count, TOVAK_MAX_PRODUCTS);
 }
-int TermCount(const ChainQuestion& chain) { return Clamp(chain.term_count, TOVAK_MAX_TERMS); }
+int QuotientCount(const Worksheet& sheet) {
+  return ClampedCount(sheet.quotient_count, TOVAK_MAX_QUOTIENTS);
+}
+int TermCount(const ChainQuestion& chain) {
+  return ClampedCount(chain.term_count, TOVAK_MAX_TERMS);
+}
 
 std::span<const ChainQuestion> Chains(const Worksheet& sheet) {
   return {sheet.chains, static_cast<size_t>(ChainCount(sheet))};

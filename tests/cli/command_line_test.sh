@@ -201,6 +201,45 @@ else
   fail "interrupted run: status $status, left '$(ls -A "$work/interrupted")'"
 fi
 
+# --- streaming ----------------------------------------------------------------
+# 10000 level 9 sheets take many minutes (about 60 ms each): each format's
+# first sheet must arrive while the run goes on, and be the sheet of the
+# first seed.
+for format in json text terminal; do
+  expected_first=$("$tovak" 9 --seed 1 --format "$format" | head -n 1)
+  coproc streaming { exec "$tovak" 9 --seed 1 --count 10000 --format "$format" 2>/dev/null; }
+  stream_pid=$streaming_PID
+  first_line=
+  IFS= read -r -t 60 first_line <&"${streaming[0]}"
+  if kill -0 "$stream_pid" 2>/dev/null; then still_running=yes; else still_running=no; fi
+  kill -TERM "$stream_pid" 2>/dev/null
+  wait "$stream_pid" 2>/dev/null
+  if [[ -n $first_line && $first_line == "$expected_first" && $still_running == yes ]]; then
+    pass
+  else
+    fail "--format $format --count 10000: first line '$first_line' (expected '$expected_first'), still running: $still_running"
+  fi
+done
+# With -o the sheets stream into the temporary file; the file itself appears
+# only at the end.
+mkdir -p "$work/streamed"
+"$tovak" 9 --seed 1 --count 10000 --format json -o "$work/streamed/sheets.json" 2>/dev/null &
+pid=$!
+grown=no
+for _ in $(seq 600); do
+  temporary=$(ls -A "$work/streamed")
+  if [[ -n $temporary && -s $work/streamed/$temporary ]]; then grown=yes; break; fi
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then still_running=yes; else still_running=no; fi
+kill -TERM "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+if [[ $grown == yes && $still_running == yes && $temporary == .tovak-* && -z $(ls -A "$work/streamed") ]]; then
+  pass
+else
+  fail "-o while streaming: temporary '$temporary' grown $grown, still running $still_running, left '$(ls -A "$work/streamed")'"
+fi
+
 if [[ $(id -u) -ne 0 ]]; then
   mkdir -p "$work/locked" && chmod 555 "$work/locked"
   expect_output_error "cannot write '$work/locked/sheet.html': Permission denied" 10 -o "$work/locked/sheet.html"

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-
+#include "font_metrics.h"
+#include "html_text.h"
+#include "key_layout.h"
 #include "record_fixtures.h"
 
 #ifndef TOVAK_GOLDEN_DIR

@@ -4,13 +4,13 @@
 // sheets get seeds 1, 2, 3... in the order given.
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "html_format.h"
-#include "json_format.h"
+#include "format_writer.h"
 #include "record_fixtures.h"
-#include "terminal_format.h"
+#include "sheet_stream.h"
 
 int main(int argc, char** argv) {
   using namespace tovak::cli;
@@ -33,15 +33,16 @@ int main(int argc, char** argv) {
     }
     sheets.push_back(sheet);
   }
-  if (format == "json") {
-    for (const Sheet& sheet : sheets) std::cout << FormatJsonLine(sheet);
-  } else if (format == "terminal") {
-    std::cout << FormatTerminalDocument(sheets, true);
-  } else if (format == "html" || format == "html-no-key") {
-    std::cout << FormatHtmlDocument(sheets, format == "html");
-  } else {
+  std::optional<Format> parsed = format == "html-no-key" ? Format::kHtml : ParseFormat(format);
+  if (!parsed || *parsed == Format::kText) {
     std::cerr << "unknown format " << format << "\n";
     return 2;
   }
+  const auto writer = WriterForFormat(*parsed, format != "html-no-key",
+                                      static_cast<int>(sheets.size()), [](std::string_view piece) {
+                                        std::cout << piece;
+                                        return std::cout.good();
+                                      });
+  WriteMadeSheets(sheets, *writer);
   return std::cout.good() ? 0 : 1;
 }

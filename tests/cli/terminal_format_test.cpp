@@ -9,6 +9,9 @@
 
 #include "number_column.h"
 #include "record_fixtures.h"
+#include "terminal_key.h"
+#include "terminal_lines.h"
+#include "terminal_sheet.h"
 
 #ifndef TOVAK_GOLDEN_DIR
 #error "TOVAK_GOLDEN_DIR must name the folder of golden sheets"

@@ -1,0 +1,15 @@
+// An interrupted run (SIGINT, SIGTERM, SIGHUP) leaves no temporary file
+// behind: the handler removes it, then ends the process by the same signal.
+#pragma once
+
+#include <string>
+
+namespace tovak::cli {
+
+// Watches for the signals while `path` is the temporary file in progress.
+// A signal the caller chose to ignore stays ignored.
+void RemoveOnInterrupt(const std::string& path);
+// The file is gone or in place: the signals take their default action again.
+void StopRemovingOnInterrupt();
+
+}  // namespace tovak::cli
