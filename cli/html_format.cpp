@@ -1,12 +1,8 @@
 #include "html_format.h"
 
-#include <algorithm>
-
-#include "html_key_page.h"
-#include "html_sheet_page.h"
+#include "html_page.h"
 #include "html_style.h"
 #include "html_text.h"
-#include "key_layout.h"
 #include "sheet_stream.h"
 #include "sheet_texts.h"
 #include "tovak/tovak.h"
@@ -19,37 +15,20 @@ std::string HtmlTitle(const Sheet& first, int total) {
   return title;
 }
 
-std::string HtmlDocumentStart(std::string_view title) {
+bool HtmlWriter::StartDocument(const Sheet* first) {
+  std::string title = first != nullptr ? HtmlTitle(*first, run().total) : "tovak worksheet";
+  if (run().reprint.title) title = *run().reprint.title + " - " + title;
   std::string out = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   out += "<meta name=\"generator\" content=\"tovak " TOVAK_VERSION_STRING "\">\n";
-  out += "<title>" + HtmlEscaped(title) + "</title>\n<style>" + std::string(HtmlStyleSheet()) +
-         "</style>\n</head>\n<body>\n";
-  return out;
+  out += "<title>" + HtmlEscaped(title) + "</title>\n<style>" +
+         HtmlStyleSheet(run().reprint.paper) + "</style>\n</head>\n<body>\n";
+  out += "<p class=\"print-note\">" + HtmlEscaped(kPrintNote) + "</p>\n";
+  return write_(out);
 }
 
-std::string HtmlDocumentEnd() { return "</body>\n</html>\n"; }
+bool HtmlWriter::DrawPage(const PrintedPage& page) { return write_(HtmlPage(page)); }
 
-bool HtmlWriter::WriteSheet(int index, const MadeSheet& made) {
-  if (!started_) {
-    started_ = true;
-    if (!write_(HtmlDocumentStart(HtmlTitle(made.sheet, total_)))) return false;
-  }
-  if (key_) keys_to_come_.push_back(made.sheet);
-  return write_(HtmlSheetPage(made.sheet, index, total_));
-}
-
-bool HtmlWriter::Finish() {
-  if (!started_) {
-    started_ = true;
-    if (!write_(HtmlDocumentStart("tovak worksheet"))) return false;
-  }
-  const std::span<const Sheet> keys(keys_to_come_);
-  for (size_t first = 0; first < keys.size(); first += kKeysPerPage) {
-    const size_t size = std::min<size_t>(kKeysPerPage, keys.size() - first);
-    if (!write_(HtmlKeyPage(keys.subspan(first, size)))) return false;
-  }
-  return write_(HtmlDocumentEnd());
-}
+bool HtmlWriter::EndDocument() { return write_("</body>\n</html>\n"); }
 
 std::string FormatHtmlDocument(std::span<const Sheet> sheets, bool key) {
   return FormatMadeSheets<HtmlWriter>(sheets, key, static_cast<int>(sheets.size()));

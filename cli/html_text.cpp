@@ -2,13 +2,9 @@
 
 #include <cstdio>
 
+#include "printed_page.h"
+
 namespace tovak::cli {
-namespace {
-
-// U+2212 MINUS SIGN.
-constexpr std::string_view kMinusSign = "\xe2\x88\x92";
-
-}  // namespace
 
 std::string HtmlEscaped(std::string_view text) {
   std::string out;
@@ -33,12 +29,7 @@ std::string HtmlEscaped(std::string_view text) {
   return out;
 }
 
-std::string HtmlNumber(std::string_view text) {
-  if (!text.empty() && text.front() == '-') {
-    return std::string(kMinusSign) + HtmlEscaped(text.substr(1));
-  }
-  return HtmlEscaped(text);
-}
+std::string HtmlNumber(std::string_view text) { return HtmlEscaped(NumberAsPrinted(text)); }
 
 std::string CssMm(double value) {
   char text[32];

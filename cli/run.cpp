@@ -16,13 +16,21 @@ namespace {
 void PrintError(const std::string& line) { std::fprintf(stderr, "tovak: %s\n", line.c_str()); }
 
 // Every sheet made and written in seed order, each passed on as soon as it
-// is made; false once the output fails.
-bool WriteSheets(const Options& options, Output& output) {
-  const auto writer = WriterForFormat(options.format, options.key, options.count,
-                                      [&](std::string_view piece) { return output.Write(piece); });
-  const LevelSheetSource source(options.level, FirstSeed(options.seed), options.count,
-                                writer->content());
-  return StreamSheets(source, *writer, [&] { return output.Flush(); });
+// is made; false with `error` set once the output or the format fails.
+bool WriteSheets(const Options& options, Output& output, std::string& error) {
+  const uint32_t first_seed = FirstSeed(options.seed);
+  // The printed formats and the terminal show the seed on every sheet; a
+  // program reading text or JSON has it on standard error too, where it
+  // does not mix with the sheets.
+  if (!options.seed && (options.format == Format::kText || options.format == Format::kJson)) {
+    std::fprintf(stderr, "tovak: seed %u\n", static_cast<unsigned>(first_seed));
+  }
+  const auto writer =
+      WriterForRun(options, [&](std::string_view piece) { return output.Write(piece); });
+  const LevelSheetSource source(options.levels, first_seed, options.count, writer->content());
+  if (StreamSheets(source, *writer, [&] { return output.Flush(); })) return true;
+  error = output.error().empty() ? writer->error() : output.error();
+  return false;
 }
 
 }  // namespace
@@ -50,7 +58,12 @@ int RunTool(const std::vector<std::string>& arguments) {
     PrintError(output.error());
     return kExitOutputFailed;
   }
-  if (!WriteSheets(options, output) || !output.Commit()) {
+  std::string error;
+  if (!WriteSheets(options, output, error)) {
+    PrintError(error);
+    return kExitOutputFailed;
+  }
+  if (!output.Commit()) {
     PrintError(output.error());
     return kExitOutputFailed;
   }

@@ -9,9 +9,9 @@ MadeSheet LevelSheetSource::Make(int index) const {
   MadeSheet made;
   made.sheet.seed = SeedAt(first_seed_, index);
   if (content_ == SheetContent::kLibraryText) {
-    made.text = LibraryText(level_, made.sheet.seed);
+    made.text = LibraryText(LevelAt(index), made.sheet.seed);
   } else {
-    GetLevelWithSeed(&made.sheet.record, level_, LibrarySeed(made.sheet.seed));
+    GetLevelWithSeed(&made.sheet.record, LevelAt(index), LibrarySeed(made.sheet.seed));
   }
   return made;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "sheet.h"
 
@@ -27,19 +28,30 @@ class SheetSource {
   virtual MadeSheet Make(int index) const = 0;
 };
 
-// The library's sheets of one level for `count` consecutive seeds from
-// `first_seed`.
+// The library's sheets of a set: `count_each` sheets of each of `levels`
+// in the order given (all of the first level's sheets first, the way a
+// teacher hands a stack out to each group), on consecutive seeds from
+// `first_seed` across the whole set, so that every sheet of it has its own
+// seed and reprints alone from its level and seed.
 class LevelSheetSource final : public SheetSource {
  public:
+  LevelSheetSource(std::vector<int> levels, uint32_t first_seed, int count_each,
+                   SheetContent content)
+      : levels_(std::move(levels)),
+        first_seed_(first_seed),
+        count_each_(count_each),
+        content_(content) {}
   LevelSheetSource(int level, uint32_t first_seed, int count, SheetContent content)
-      : level_(level), first_seed_(first_seed), count_(count), content_(content) {}
-  int count() const override { return count_; }
+      : LevelSheetSource(std::vector<int>{level}, first_seed, count, content) {}
+  int count() const override { return count_each_ * static_cast<int>(levels_.size()); }
   MadeSheet Make(int index) const override;
+  // The level of sheet `index`.
+  int LevelAt(int index) const { return levels_[static_cast<size_t>(index / count_each_)]; }
 
  private:
-  int level_;
+  std::vector<int> levels_;
   uint32_t first_seed_;
-  int count_;
+  int count_each_;
   SheetContent content_;
 };
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "sheet_source.h"
@@ -24,6 +25,9 @@ class SheetWriter {
   virtual bool WriteSheet(int index, const MadeSheet& made) = 0;
   // After the last sheet.
   virtual bool Finish() { return true; }
+  // Why the writer failed when its output did not (one line, without
+  // "tovak: "); empty otherwise.
+  virtual std::string error() const { return {}; }
 };
 
 }  // namespace tovak::cli

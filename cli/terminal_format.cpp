@@ -13,8 +13,12 @@ std::string SheetSeparator() { return "\n" + std::string(kTerminalWidth, '=') + 
 }  // namespace
 
 bool TerminalWriter::WriteSheet(int index, const MadeSheet& made) {
+  if (key_ == KeyMode::kOnly) {
+    // Only keys: each one as its sheet comes, nothing kept.
+    return (index == 0 || write_(SheetSeparator())) && write_(FormatTerminalKey(made.sheet));
+  }
   if (index > 0 && !write_(SheetSeparator())) return false;
-  if (key_) keys_to_come_.push_back(FormatTerminalKey(made.sheet));
+  if (key_ == KeyMode::kAfter) keys_to_come_.push_back(FormatTerminalKey(made.sheet));
   return write_(FormatTerminalSheet(made.sheet));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "options.h"
 #include "sheet.h"
 #include "sheet_writer.h"
 
@@ -15,12 +16,14 @@ namespace tovak::cli {
 // for the end.
 class TerminalWriter final : public SheetWriter {
  public:
-  TerminalWriter(bool key, WritePiece write) : key_(key), write_(std::move(write)) {}
+  TerminalWriter(KeyMode key, WritePiece write) : key_(key), write_(std::move(write)) {}
+  TerminalWriter(bool key, WritePiece write)
+      : TerminalWriter(key ? KeyMode::kAfter : KeyMode::kNone, std::move(write)) {}
   bool WriteSheet(int index, const MadeSheet& made) override;
   bool Finish() override;
 
  private:
-  bool key_;
+  KeyMode key_;
   WritePiece write_;
   std::vector<std::string> keys_to_come_;
 };

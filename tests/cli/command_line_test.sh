@@ -24,8 +24,9 @@ run() {
 }
 
 usage=$(cat <<'USAGE'
-Usage: tovak LEVEL [--seed N] [--count N] [--format terminal|text|json|html]
-             [-o FILE] [--force] [--no-key]
+Usage: tovak LEVEL[,LEVEL...] [--seed N] [--count N]
+             [--format terminal|text|json|html|pdf] [-o FILE] [--force]
+             [--key after|none|only] [--paper a4|letter] [--title TEXT]
 Try 'tovak --help' for more information.
 USAGE
 )
@@ -59,11 +60,11 @@ expect_output_error() {
 
 # --- usage errors -----------------------------------------------------------
 expect_usage_error "missing LEVEL (a whole number from 1 to 10)"
-expect_usage_error "LEVEL must be a whole number from 1 to 10, not '0'" 0
-expect_usage_error "LEVEL must be a whole number from 1 to 10, not '11'" 11
-expect_usage_error "LEVEL must be a whole number from 1 to 10, not '-1'" -1
-expect_usage_error "LEVEL must be a whole number from 1 to 10, not 'x'" x --seed 5
-expect_usage_error "LEVEL must be a whole number from 1 to 10, not '3.0'" 3.0
+expect_usage_error "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '0'" 0
+expect_usage_error "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '11'" 11
+expect_usage_error "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '-1'" -1
+expect_usage_error "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not 'x'" x --seed 5
+expect_usage_error "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '3.0'" 3.0
 expect_usage_error "unexpected argument '2'" 1 2
 expect_usage_error "seed must be a 32-bit integer, not '4294967296'" 10 --seed 4294967296
 expect_usage_error "seed must be a 32-bit integer, not '-2147483649'" 10 --seed -2147483649
@@ -73,12 +74,13 @@ expect_usage_error "option '--seed' needs a value" 10 --seed
 expect_usage_error "count must be a whole number from 1 to 10000, not '0'" 10 --count 0
 expect_usage_error "count must be a whole number from 1 to 10000, not '10001'" 10 --count 10001
 expect_usage_error "count must be a whole number from 1 to 10000, not 'two'" 10 --count two
-expect_usage_error "format must be terminal, text, json or html, not 'pdf'" 10 --format pdf
-expect_usage_error "format must be terminal, text, json or html, not 'HTML'" 10 --format=HTML
+expect_usage_error "format must be terminal, text, json, html or pdf, not 'ps'" 10 --format ps
+expect_usage_error "format must be terminal, text, json, html or pdf, not 'HTML'" 10 --format=HTML
+expect_usage_error "--format html contradicts the file name 'x.pdf'" 10 --format html -o x.pdf
 expect_usage_error "unknown option '--frobnicate'" 10 --frobnicate
 expect_usage_error "unknown option '-q'" 10 -q
 expect_usage_error "option '-o' needs a value" 10 -o
-expect_usage_error "--no-key applies only to the terminal and html formats" 10 --format text --no-key
+expect_usage_error "--key and --no-key apply only to the terminal, html and pdf formats" 10 --format text --no-key
 # A usage error writes no file either.
 expect_usage_error "count must be a whole number from 1 to 10000, not '0'" 10 -o "$work/never.txt" --count 0
 [[ -e $work/never.txt ]] && fail "a usage error created the output file"
@@ -89,6 +91,7 @@ if [[ $status -eq 0 && -z $err ]] &&
    grep -q -- '--seed N' <<<"$out" && grep -q -- '--count N' <<<"$out" &&
    grep -q -- '--format F' <<<"$out" && grep -q -- '-o, --output FILE' <<<"$out" &&
    grep -q -- '--force' <<<"$out" && grep -q -- '--no-key' <<<"$out" &&
+   grep -q -- '--key K' <<<"$out" && grep -q -- '--paper P' <<<"$out" && grep -q -- '--title TEXT' <<<"$out" &&
    grep -q -- '--version' <<<"$out" && grep -q -- 'Examples:' <<<"$out"; then
   pass
 else
@@ -125,15 +128,15 @@ run 10 --seed 4294967295 --format text
 if [[ $out == "$minus_one" ]]; then pass; else fail "--seed -1 is not --seed 4294967295"; fi
 
 # --- files --------------------------------------------------------------------
-target=$work/files/sheet.html
+target=$work/files/sheet.json
 mkdir -p "$work/files"
-run 10 --seed 5 --format html -o "$target"
-"$tovak" 10 --seed 5 --format html >"$work/expected"
+run 10 --seed 5 -o "$target"
+"$tovak" 10 --seed 5 --format json >"$work/expected"
 if [[ $status -eq 0 && -z $out && -z $err ]] && cmp -s "$target" "$work/expected"; then pass; else fail "-o did not write the document (status $status)"; fi
-expect_output_error "'$target' already exists (use --force to replace it)" 10 --seed 6 --format html -o "$target"
+expect_output_error "'$target' already exists (use --force to replace it)" 10 --seed 6 -o "$target"
 cmp -s "$target" "$work/expected" && pass || fail "a refused run changed the existing file"
-run 10 --seed 6 --format html -o "$target" --force
-"$tovak" 10 --seed 6 --format html >"$work/expected"
+run 10 --seed 6 -o "$target" --force
+"$tovak" 10 --seed 6 --format json >"$work/expected"
 if [[ $status -eq 0 ]] && cmp -s "$target" "$work/expected"; then pass; else fail "--force did not replace the file"; fi
 (umask 027 && "$tovak" 10 --seed 1 -o "$work/files/mode.txt")
 mode=$(stat -c %a "$work/files/mode.txt")

@@ -124,6 +124,8 @@ TEST(SheetStream, EachSheetIsWrittenBeforeTheNextIsMade) {
       case Format::kHtml:
         EXPECT_EQ(output, FormatHtmlDocument(sheets, true));
         break;
+      case Format::kPdf:
+        break;  // compressed pages: see PdfStream below
     }
   }
 }

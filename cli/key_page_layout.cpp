@@ -1,0 +1,99 @@
+#include "key_page_layout.h"
+
+#include <string>
+
+#include "level_page_sizes.h"
+#include "sheet_page_layout.h"
+#include "sheet_texts.h"
+
+namespace tovak::cli {
+namespace {
+
+constexpr double kKeyHeadingFontMm = 4.2;
+
+void AddText(PrintedPage& page, std::string text, double x, double baseline, double size,
+             TextAlign align, TextStyle style) {
+  page.texts.push_back({std::move(text), x, baseline, size, align, style});
+}
+
+void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
+  const Worksheet& record = keyed.sheet.record;
+  const LevelPageSizes& sizes = PageSizesOf(record.level);
+  const KeySizes& k = sizes.key;
+  std::string heading = "Answer key  \xc2\xb7  ";
+  if (keyed.total > 1) {
+    heading += "Sheet " + std::to_string(keyed.index + 1) + " of " +
+               std::to_string(keyed.total) + "  \xc2\xb7  ";
+  }
+  heading += "Level " + std::to_string(record.level) + "  \xc2\xb7  Seed " +
+             std::to_string(keyed.sheet.seed);
+  AddText(page, heading, 0, top + 4.6, kKeyHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
+  page.rules.push_back({0, top + 6.0, kPrintWidthMm, 0.3});
+  top += 7.0;
+
+  const auto answers = ChainAnswerTexts(record);
+  if (!answers.empty()) {
+    AddText(page, std::string(kChainSectionTitle), 0, top + 4.0, k.number_font_mm,
+            TextAlign::kLeft, TextStyle::kBold);
+    top += 5.0;
+    const ChainSizes& c = sizes.chains;
+    const auto per_row = static_cast<size_t>(c.per_row);
+    for (size_t i = 0; i < answers.size(); ++i) {
+      const double row_top = top + static_cast<double>(i / per_row) * k.chain_row_mm;
+      const double right =
+          static_cast<double>(i % per_row + 1) * c.column_mm - kCellPaddingMm;
+      AddText(page, std::to_string(i + 1), right, row_top + 4.0, k.number_font_mm,
+              TextAlign::kRight, TextStyle::kBold);
+      AddText(page, std::string(answers[i]), right, row_top + 9.4, k.font_mm, TextAlign::kRight,
+              TextStyle::kNumber);
+    }
+    top += static_cast<double>((answers.size() + per_row - 1) / per_row) * k.chain_row_mm;
+  }
+
+  const OperationTexts tables[] = {ProductTexts(record), QuotientTexts(record)};
+  const std::string_view titles[] = {kProductSectionTitle, kQuotientSectionTitle};
+  if (tables[0].answers.empty() && tables[1].answers.empty()) return;
+  top += 3.0;
+  const double table_width = (kPrintWidthMm - kOperationsGapMm) / 2;
+  for (size_t t = 0; t < 2; ++t) {
+    const double x = static_cast<double>(t) * (table_width + kOperationsGapMm);
+    if (tables[t].answers.empty()) continue;
+    AddText(page, std::string(titles[t]), x, top + 4.0, k.number_font_mm, TextAlign::kLeft,
+            TextStyle::kBold);
+    for (size_t i = 0; i < tables[t].answers.size(); ++i) {
+      const double baseline = top + 5.0 + static_cast<double>(i + 1) * k.operation_row_mm - 0.6;
+      AddText(page, std::to_string(i + 1) + ".", x + kIndexColumnMm - 1.5, baseline,
+              k.number_font_mm, TextAlign::kRight, TextStyle::kBold);
+      AddText(page, std::string(tables[t].answers[i]), x + kIndexColumnMm + k.answer_column_mm,
+              baseline, k.font_mm, TextAlign::kRight, TextStyle::kNumber);
+    }
+  }
+}
+
+}  // namespace
+
+double KeyHeight(const Worksheet& record) {
+  const LevelPageSizes& sizes = PageSizesOf(record.level);
+  const int chain_rows = (ChainCount(record) + sizes.chains.per_row - 1) / sizes.chains.per_row;
+  const int operation_rows = std::max(ProductCount(record), QuotientCount(record));
+  return 7.0 + (chain_rows > 0 ? 5.0 + chain_rows * sizes.key.chain_row_mm : 0.0) +
+         (operation_rows > 0 ? 3.0 + 5.0 + operation_rows * sizes.key.operation_row_mm : 0.0) +
+         5.0;
+}
+
+std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets) {
+  std::vector<PrintedPage> pages;
+  double top = 0;
+  for (const KeyedSheet& keyed : sheets) {
+    const double height = KeyHeight(keyed.sheet.record);
+    if (pages.empty() || (top > 0 && top + height - 5.0 > kPrintHeightMm)) {
+      pages.emplace_back().kind = PageKind::kKeys;
+      top = 0;
+    }
+    AddKey(pages.back(), keyed, top);
+    top += height;
+  }
+  return pages;
+}
+
+}  // namespace tovak::cli
