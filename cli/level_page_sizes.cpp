@@ -111,7 +111,8 @@ LevelPageSizes SizeLevel(int level) {
   const int blocks = 10 / c.per_row;
   const int terms = w.terms;
   const double width_cap = (c.column_mm - 2 * kCellPaddingMm) / EmWide(w.term);
-  const double room = kPrintHeightMm - kSheetHeaderMm - kSectionHeadingMm - o.block_mm -
+  const double room = kPrintHeightMm - kSheetHeaderMm - kSheetFooterMm - kSectionHeadingMm -
+                      o.block_mm -
                       (blocks - 1) * kChainBlockGapMm;
   const auto fits = [&](double font, double line) {
     SizeChainBlock(c, font, line);

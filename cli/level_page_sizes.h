@@ -14,13 +14,14 @@ inline constexpr double kCellPaddingMm = 1.0;  // each side of a number in its c
 
 // The fixed parts of a sheet page, top to bottom.
 inline constexpr double kSheetHeaderMm = 24.0;    // heading, rule, pupil line
+inline constexpr double kSheetFooterMm = 6.0;     // the reprint command
 inline constexpr double kSectionHeadingMm = 8.0;  // a section's name
 inline constexpr double kInstructionMm = 7.0;     // the rounding instruction
 inline constexpr double kSectionGapMm = 5.0;
 inline constexpr double kChainBlockGapMm = 6.0;
 inline constexpr double kOperationsGapMm = 8.0;  // between the two tables side by side
 inline constexpr double kIndexColumnMm = 9.0;    // "10." before a question
-inline constexpr double kSignColumnMm = 6.0;     // "x", "=" between the numbers
+inline constexpr double kSignColumnMm = 8.0;     // "x", "=" between the numbers
 
 struct ChainSizes {
   int per_row = 10;  // chains side by side; 10 chains in 10 / per_row blocks

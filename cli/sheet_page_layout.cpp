@@ -14,7 +14,7 @@ namespace {
 constexpr double kHeadingFontMm = 7.0;
 constexpr double kTitleFontMm = 5.5;
 constexpr double kSeedFontMm = 4.0;
-constexpr double kReprintFontMm = 3.4;
+constexpr double kReprintFontMm = 3.2;
 constexpr double kPupilFontMm = 4.4;
 constexpr double kSectionFontMm = 4.6;
 constexpr double kInstructionFontMm = 4.0;
@@ -39,19 +39,16 @@ double FittedSize(std::string_view text, double em_per_char, double size, double
 void AddHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& heading) {
   const std::string level = "Level " + std::to_string(sheet.record.level);
   AddText(page, level, 0, 7.0, kHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
-  const double title_x = 40.0;
-  const double right_room = 76.0;  // the seed and reprint command at the right
-  if (!heading.title.empty()) {
-    const double room = kPrintWidthMm - title_x - right_room - 2.0;
-    AddText(page, heading.title, title_x, 7.0, FittedSize(heading.title, 0.7, kTitleFontMm, room),
-            TextAlign::kLeft, TextStyle::kBold);
-  }
   std::string seed_line = "Seed " + std::to_string(sheet.seed);
   if (!heading.position.empty()) seed_line = heading.position + "  \xc2\xb7  " + seed_line;
-  AddText(page, seed_line, kPrintWidthMm, 3.8, kSeedFontMm, TextAlign::kRight, TextStyle::kPlain);
-  AddText(page, heading.reprint, kPrintWidthMm, 8.4,
-          FittedSize(heading.reprint, kCodeEm, kReprintFontMm, right_room + 20.0),
-          TextAlign::kRight, TextStyle::kCode);
+  AddText(page, seed_line, kPrintWidthMm, 7.0, kSeedFontMm, TextAlign::kRight, TextStyle::kPlain);
+  if (!heading.title.empty()) {
+    const double title_x = 36.0;
+    const double seed_room = 0.62 * kSeedFontMm * static_cast<double>(seed_line.size());
+    const double room = kPrintWidthMm - title_x - seed_room - 4.0;
+    AddText(page, heading.title, title_x, 7.0, FittedSize(heading.title, 0.72, kTitleFontMm, room),
+            TextAlign::kLeft, TextStyle::kBold);
+  }
   page.rules.push_back({0, 10.8, kPrintWidthMm, 0.5});
   AddText(page, "Name ____________________________", 0, 19.0, kPupilFontMm, TextAlign::kLeft,
           TextStyle::kPlain);
@@ -59,6 +56,14 @@ void AddHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& headin
           TextStyle::kPlain);
   AddText(page, "Score ______ / " + std::to_string(QuestionCount(sheet.record)), kPrintWidthMm,
           19.0, kPupilFontMm, TextAlign::kRight, TextStyle::kPlain);
+  // At the foot of the page, as long as it needs to be.
+  const std::string reprint_label = "To print this sheet again: ";
+  const double label_mm = 0.52 * kReprintFontMm * static_cast<double>(reprint_label.size());
+  AddText(page, reprint_label, 0, kPrintHeightMm - 1.0, kReprintFontMm, TextAlign::kLeft,
+          TextStyle::kPlain);
+  AddText(page, heading.reprint, label_mm, kPrintHeightMm - 1.0,
+          FittedSize(heading.reprint, kCodeEm, kReprintFontMm, kPrintWidthMm - label_mm),
+          TextAlign::kLeft, TextStyle::kCode);
 }
 
 void AddChains(PrintedPage& page, const Worksheet& record, const ChainSizes& sizes, double top) {
