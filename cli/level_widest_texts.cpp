@@ -22,7 +22,8 @@ struct LevelWidths {
 // Answer digits: the sum of the largest terms of the level's widths (level
 // 1: three 4-digit, four 3-digit and three 2-digit terms, at most 34,290),
 // capped by the bound the running totals stay below (1,000 at levels 6 and
-// 7, 100 at 8 and 9, 20 at 10). Products: the widest width pair's digits
+// 7, 100 at 9, 20 at 10). Level 8 bounds the totals of its subtraction
+// chains only: its other chains add up to as much as 99 + 99 + 9 + 9 + 9. Products: the widest width pair's digits
 // added (3 x 3 digits at level 1); quotients likewise from divisor and
 // quotient widths. Every total stays at or above 0, so answers carry no sign.
 constexpr std::array<LevelWidths, 10> kLevelWidths = {{
@@ -33,7 +34,7 @@ constexpr std::array<LevelWidths, 10> kLevelWidths = {{
     {7, 3, true, 4, 2, 2, 4, 4, 3, 3, false},  // 5
     {7, 3, false, 3, 2, 2, 3, 3, 2, 2, false},  // 6
     {6, 3, false, 3, 0, 0, 0, 0, 0, 0, false},  // 7
-    {5, 2, false, 2, 0, 0, 0, 0, 0, 0, false},  // 8
+    {5, 2, false, 3, 0, 0, 0, 0, 0, 0, false},  // 8
     {4, 2, false, 2, 0, 0, 0, 0, 0, 0, false},  // 9
     {3, 1, false, 2, 0, 0, 0, 0, 0, 0, false},  // 10
 }};
