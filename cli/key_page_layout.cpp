@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "font_metrics.h"
 #include "level_page_sizes.h"
 #include "sheet_page_layout.h"
 #include "sheet_texts.h"
@@ -38,13 +39,18 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
     top += 5.0;
     const ChainSizes& c = sizes.chains;
     const auto per_row = static_cast<size_t>(c.per_row);
+    // A hand-made record's answers may be wider than its level's.
+    double font = k.font_mm;
+    for (std::string_view answer : answers) {
+      font = FittingFont(NumberWidthEm(answer), c.column_mm - 2 * kCellPaddingMm, font);
+    }
     for (size_t i = 0; i < answers.size(); ++i) {
       const double row_top = top + static_cast<double>(i / per_row) * k.chain_row_mm;
       const double right =
           static_cast<double>(i % per_row + 1) * c.column_mm - kCellPaddingMm;
       AddText(page, std::to_string(i + 1), right, row_top + 4.0, k.number_font_mm,
               TextAlign::kRight, TextStyle::kBold);
-      AddText(page, std::string(answers[i]), right, row_top + 9.4, k.font_mm, TextAlign::kRight,
+      AddText(page, std::string(answers[i]), right, row_top + 9.4, font, TextAlign::kRight,
               TextStyle::kNumber);
     }
     top += static_cast<double>((answers.size() + per_row - 1) / per_row) * k.chain_row_mm;
