@@ -112,7 +112,24 @@ run 10 --format json --count 2
 first=$(sed -n '1s/.*"seed":\([0-9]*\).*/\1/p' "$work/stdout")
 second=$(sed -n '2s/.*"seed":\([0-9]*\).*/\1/p' "$work/stdout")
 if [[ -n $first && $first -ne 0 && $second -eq $((first == 4294967295 ? 1 : first + 1)) ]]; then pass; else fail "clock seeds '$first', '$second'"; fi
+[[ $err == "tovak: seed $first" ]] && pass || fail "json without --seed: stderr '$err', not 'tovak: seed $first'"
 line1=$(sed -n 1p "$work/stdout")
+# Two runs without --seed (in the same second) start at different seeds.
+run 10 --format text
+first_err=$err
+run 10 --format text
+if [[ $first_err =~ ^tovak:\ seed\ [1-9][0-9]*$ && $err =~ ^tovak:\ seed\ [1-9][0-9]*$ && $err != "$first_err" ]]; then pass; else fail "two runs without --seed: '$first_err' and '$err'"; fi
+# A given seed is not repeated on stderr.
+run 10 --seed 5 --format text
+[[ -z $err ]] && pass || fail "--seed 5 --format text wrote '$err' to stderr"
+# A mixed set: each level's sheets in the order given, seeds consecutive.
+run 7,10,7 --seed 20 --count 2 --format text
+expected_levels="7 7 10 10 7 7"
+[[ $(cut -d'#' -f1 "$work/stdout" | tr '\n' ' ') == "$expected_levels " ]] && pass || fail "levels of 7,10,7 --count 2: $(cut -d'#' -f1 "$work/stdout" | tr '\n' ' ')"
+[[ $(sed -n 3p "$work/stdout") == "$("$tovak" 10 --seed 22 --format text)" ]] && pass || fail "the third sheet of 7,10,7 from seed 20 is not level 10 seed 22"
+# Keys alone on the terminal: every key, no sheet.
+run 10 --seed 5 --count 3 --key only
+if [[ $(grep -c '^Answer key: level 10, seed ' <<<"$out") -eq 3 ]] && ! grep -q 'Name:' <<<"$out"; then pass; else fail "--key only: $out"; fi
 run 10 --format json --seed "$first"
 if [[ $out == "$line1" ]]; then pass; else fail "seed $first does not reprint its sheet"; fi
 run 10 --seed "$first"

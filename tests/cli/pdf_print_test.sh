@@ -10,6 +10,8 @@ tovak=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 work=$2
 for tool in pdfinfo pdftotext pdffonts; do
   if ! command -v "$tool" >/dev/null 2>&1; then
+    # CI installs poppler-utils (.ci/run): there, a missing tool is a failure.
+    if [[ -n ${CI:-} ]]; then echo "FAIL: $tool not found (Debian package poppler-utils)"; exit 1; fi
     echo "SKIPPED: $tool not found (Debian package poppler-utils)"
     exit 77
   fi
