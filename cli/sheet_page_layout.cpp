@@ -66,11 +66,18 @@ void AddHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& headin
           TextAlign::kLeft, TextStyle::kCode);
 }
 
+// "____ / 10" at the right of a section's heading, for its part of the score.
+void AddSectionScore(PrintedPage& page, size_t questions, double right, double top) {
+  AddText(page, "_____ / " + std::to_string(questions), right, top + 5.5, kPupilFontMm * 0.9,
+          TextAlign::kRight, TextStyle::kPlain);
+}
+
 void AddChains(PrintedPage& page, const Worksheet& record, const ChainSizes& sizes, double top) {
   const auto chains = ChainTermTexts(record);
   if (chains.empty()) return;
   AddText(page, std::string(kChainSectionTitle), 0, top + 5.5, kSectionFontMm, TextAlign::kLeft,
           TextStyle::kBold);
+  AddSectionScore(page, chains.size(), kPrintWidthMm, top);
   top += kSectionHeadingMm;
 
   std::vector<NumberColumn> columns;
@@ -131,6 +138,7 @@ void AddOperationTable(PrintedPage& page, const OperationTable& table, const Ope
                        double x, double top) {
   AddText(page, std::string(table.title), x, top + 5.5, kSectionFontMm, TextAlign::kLeft,
           TextStyle::kBold);
+  AddSectionScore(page, table.texts.lefts.size(), x + sizes.table_width_mm, top);
   top += kSectionHeadingMm;
   double font = sizes.font_mm;
   for (size_t i = 0; i < table.texts.lefts.size(); ++i) {

@@ -145,5 +145,15 @@ for page in 1 3; do
 done
 check "[[ \$(size_of '$work/again/week.pdf') == '612 792' ]]" "reprint is not on Letter"
 
+# --- failures: one line, no file -------------------------------------------
+err=$("$tovak" 10 --count 50 -o /dev/full 2>&1 >/dev/null --format pdf)
+check "[[ '$err' == \"tovak: cannot write '/dev/full': No space left on device\" ]]" "PDF to /dev/full: '$err'"
+# Without the font (fontconfig given no fonts at all) the PDF is refused,
+# not drawn in another font.
+printf '<?xml version="1.0"?><fontconfig></fontconfig>\n' >"$work/no-fonts.conf"
+err=$(FONTCONFIG_FILE=$work/no-fonts.conf "$tovak" 10 -o "$work/no-font.pdf" 2>&1)
+status=$?
+check "[[ $status -eq 1 && ! -e '$work/no-font.pdf' && '$err' == *'needs the font DejaVu Sans'* ]]" "without fonts: status $status, '$err'"
+
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,29 @@ TEST(SheetStream, EachSheetIsWrittenBeforeTheNextIsMade) {
         break;  // compressed pages: see PdfStream below
     }
   }
+}
+
+// Cairo writes each page out as it is finished: the PDF of a long run
+// arrives while the run goes on.
+TEST(SheetStream, PdfPagesGoOutAsTheirSheetsAreMade) {
+  constexpr int kCount = 4;
+  std::vector<std::string> log;
+  std::string output;
+  const auto writer = WriterForFormat(Format::kPdf, true, kCount, [&](std::string_view piece) {
+    if (log.empty() || log.back() != "write") log.push_back("write");
+    output += piece;
+    return true;
+  });
+  const LoggingSource source(kCount, log);
+  ASSERT_TRUE(StreamSheets(source, *writer, [] { return true; }));
+  for (int i = 0; i + 1 < kCount; ++i) {
+    const auto made = std::find(log.begin(), log.end(), "make " + std::to_string(i));
+    const auto next = std::find(log.begin(), log.end(), "make " + std::to_string(i + 1));
+    ASSERT_NE(made, log.end());
+    EXPECT_NE(std::find(made, next, "write"), next) << "nothing written for sheet " << i;
+  }
+  EXPECT_EQ(output.rfind("%PDF-", 0), 0u);
+  EXPECT_NE(output.find("%%EOF"), std::string::npos);
 }
 
 TEST(SheetStream, StopsMakingSheetsOnceTheOutputFails) {
