@@ -147,7 +147,7 @@ check "[[ \$(size_of '$work/again/week.pdf') == '612 792' ]]" "reprint is not on
 
 # --- failures: one line, no file -------------------------------------------
 err=$("$tovak" 10 --count 50 -o /dev/full 2>&1 >/dev/null --format pdf)
-check "[[ '$err' == \"tovak: cannot write '/dev/full': No space left on device\" ]]" "PDF to /dev/full: '$err'"
+if [[ $err == "tovak: cannot write '/dev/full': No space left on device" ]]; then pass; else fail "PDF to /dev/full: '$err'"; fi
 # Without the font (fontconfig given no fonts at all) the PDF is refused,
 # not drawn in another font.
 printf '<?xml version="1.0"?><fontconfig></fontconfig>\n' >"$work/no-fonts.conf"
