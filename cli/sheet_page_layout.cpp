@@ -43,7 +43,8 @@ void AddHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& headin
   if (!heading.position.empty()) seed_line = heading.position + "  \xc2\xb7  " + seed_line;
   AddText(page, seed_line, kPrintWidthMm, 7.0, kSeedFontMm, TextAlign::kRight, TextStyle::kPlain);
   if (!heading.title.empty()) {
-    const double title_x = 36.0;
+    // After "Level 10" in bold, whose letters run to about 0.72 em.
+    const double title_x = 0.72 * kHeadingFontMm * static_cast<double>(level.size()) + 4.0;
     const double seed_room = 0.62 * kSeedFontMm * static_cast<double>(seed_line.size());
     const double room = kPrintWidthMm - title_x - seed_room - 4.0;
     AddText(page, heading.title, title_x, 7.0, FittedSize(heading.title, 0.72, kTitleFontMm, room),
