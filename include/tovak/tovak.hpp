@@ -254,30 +254,45 @@ struct Sheet {
   Items<Quotient, TOVAK_MAX_QUOTIENTS> quotients;
 };
 
-inline Product read_product(const ProductQuestion& question) noexcept {
-  Product product;
-  product.multiplicand = Number(question.multiplicand);
-  product.multiplier = Number(question.multiplier);
-  product.product = Number(question.product);
-  if (product.multiplicand.has_value() && product.multiplier.has_value()) {
-    product.exact = detail::Product(product.multiplicand.value(), product.multiplier.value());
+namespace detail {
+
+// The three numbers of a question, its exact answer from the first two by
+// `exact_of`, and how the shown answer relates to it.
+struct QuestionReading {
+  Number first;
+  Number second;
+  Number answer;
+  Rounded rounded = Rounded::no;
+  Fraction exact;
+};
+
+inline QuestionReading ReadQuestion(const char (&first)[TOVAK_NUMBER_TEXT_SIZE],
+                                    const char (&second)[TOVAK_NUMBER_TEXT_SIZE],
+                                    const char (&answer)[TOVAK_NUMBER_TEXT_SIZE],
+                                    Fraction (*exact_of)(const Decimal&, const Decimal&)) noexcept {
+  QuestionReading reading;
+  reading.first = Number(first);
+  reading.second = Number(second);
+  reading.answer = Number(answer);
+  if (reading.first.has_value() && reading.second.has_value()) {
+    reading.exact = exact_of(reading.first.value(), reading.second.value());
   }
-  product.rounded = detail::Direction(product.multiplicand, product.multiplier, product.product,
-                                      product.exact);
-  return product;
+  reading.rounded = Direction(reading.first, reading.second, reading.answer, reading.exact);
+  return reading;
+}
+
+}  // namespace detail
+
+inline Product read_product(const ProductQuestion& question) noexcept {
+  const detail::QuestionReading r = detail::ReadQuestion(
+      question.multiplicand, question.multiplier, question.product, detail::Product);
+  return Product{r.first, r.second, r.answer, r.rounded, r.exact};
 }
 
 inline Quotient read_quotient(const QuotientQuestion& question) noexcept {
-  Quotient quotient;
-  quotient.dividend = Number(question.dividend);
-  quotient.divisor = Number(question.divisor);
-  quotient.quotient = Number(question.quotient);
-  if (quotient.dividend.has_value() && quotient.divisor.has_value()) {
-    quotient.exact = detail::Quotient(quotient.dividend.value(), quotient.divisor.value());
-  }
-  quotient.rounded = detail::Direction(quotient.dividend, quotient.divisor, quotient.quotient,
-                                       quotient.exact);
-  return quotient;
+  const detail::QuestionReading r = detail::ReadQuestion(
+      question.dividend, question.divisor, question.quotient, detail::Quotient);
+  return Quotient{r.first, r.second, r.answer, r.rounded, r.exact};
 }
 
 // The sheet a record holds, `seed` being the seed that made it. A record from

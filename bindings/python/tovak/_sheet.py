@@ -13,21 +13,26 @@ from ._record import Worksheet, field_text
 SCHEMA_VERSION = 1
 
 
-def _rounded(operands: Tuple[Number, Number], shown: Number, exact: Fraction) -> Optional[str]:
-    """None for a whole-number question, whose answer is exact; "down" when the
-    shown answer is at most the exact value, "up" when it is above it."""
-    if all(n.places == 0 for n in (*operands, shown)):
-        return None
-    return "down" if shown.fraction <= exact else "up"
+def _rounding(first: Number, second: Number, shown: Number,
+              exact: Fraction) -> Tuple[Optional[str], Fraction]:
+    """How `shown` relates to `exact`: None for a whole-number question, whose
+    answer is exact; "down" when the shown answer is at most the exact value,
+    "up" when it is above it. Returns it with `exact`."""
+    if all(n.places == 0 for n in (first, second, shown)):
+        return None, exact
+    return ("down" if shown.fraction <= exact else "up"), exact
 
 
-def _answer_dict(shown: Number, rounded: Optional[str], exact: Fraction) -> Dict[str, Any]:
-    answer = shown.to_dict()
-    if rounded is not None:
-        answer["rounded"] = rounded
-        answer["exact"] = {"numerator": exact.numerator, "denominator": exact.denominator,
-                           "value": float(exact)}
-    return answer
+def _question_dict(question: Any, names: Tuple[str, str, str]) -> Dict[str, Any]:
+    """The JSON form of a product or quotient whose fields are `names`."""
+    first, second, answer = (getattr(question, name) for name in names)
+    shown = answer.to_dict()
+    if question.rounded is not None:
+        exact = question.exact
+        shown["rounded"] = question.rounded
+        shown["exact"] = {"numerator": exact.numerator, "denominator": exact.denominator,
+                          "value": float(exact)}
+    return {names[0]: first.to_dict(), names[1]: second.to_dict(), names[2]: shown}
 
 
 @dataclass(frozen=True)
@@ -54,14 +59,12 @@ class Product:
 
     @classmethod
     def of(cls, multiplicand: Number, multiplier: Number, product: Number) -> "Product":
-        exact = multiplicand.fraction * multiplier.fraction
         return cls(multiplicand, multiplier, product,
-                   _rounded((multiplicand, multiplier), product, exact), exact)
+                   *_rounding(multiplicand, multiplier, product,
+                              multiplicand.fraction * multiplier.fraction))
 
     def to_dict(self) -> Dict[str, Any]:
-        return {"multiplicand": self.multiplicand.to_dict(),
-                "multiplier": self.multiplier.to_dict(),
-                "product": _answer_dict(self.product, self.rounded, self.exact)}
+        return _question_dict(self, ("multiplicand", "multiplier", "product"))
 
 
 @dataclass(frozen=True)
@@ -77,13 +80,11 @@ class Quotient:
 
     @classmethod
     def of(cls, dividend: Number, divisor: Number, quotient: Number) -> "Quotient":
-        exact = dividend.fraction / divisor.fraction
         return cls(dividend, divisor, quotient,
-                   _rounded((dividend, divisor), quotient, exact), exact)
+                   *_rounding(dividend, divisor, quotient, dividend.fraction / divisor.fraction))
 
     def to_dict(self) -> Dict[str, Any]:
-        return {"dividend": self.dividend.to_dict(), "divisor": self.divisor.to_dict(),
-                "quotient": _answer_dict(self.quotient, self.rounded, self.exact)}
+        return _question_dict(self, ("dividend", "divisor", "quotient"))
 
 
 @dataclass(frozen=True)
