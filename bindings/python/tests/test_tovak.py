@@ -1,6 +1,7 @@
 """The Python package against the library it wraps."""
 
 import ctypes
+import doctest
 import json
 import os
 import subprocess
@@ -164,11 +165,16 @@ class SheetTest(unittest.TestCase):
             os.environ["TOVAK_LIBRARY"] = saved
         self.assertEqual(tovak.Library(saved).encode(10, 5), tovak.encode(10, 5))
 
-    def test_help_documents_every_public_name(self):
-        for name in tovak.__all__:
-            item = getattr(tovak, name)
-            if callable(item):
-                self.assertTrue(item.__doc__, name)
+    def test_the_examples_in_help_are_true(self):
+        failed, tried = doctest.testmod(tovak)
+        self.assertGreater(tried, 0)
+        self.assertEqual(failed, 0)
+
+    def test_an_integer_of_another_type_is_an_int(self):
+        class Seven:
+            def __index__(self):
+                return 7
+        self.assertEqual(tovak.generate(Seven(), seed=Seven()), tovak.generate(7, seed=7))
 
 
 class CommandLineTest(unittest.TestCase):

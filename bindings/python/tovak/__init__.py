@@ -6,10 +6,19 @@ divisions. Every number comes as its display text and its exact value:
 
     >>> import tovak
     >>> sheet = tovak.generate(3, seed=77)
-    >>> sheet.chains[0].answer          # Number(text='...', scaled=..., places=0)
-    >>> sheet.products[0].rounded       # None, 'down' or 'up'
-    >>> sheet.to_dict()                 # the JSON form, schema 1
-    >>> tovak.encode(10, seed=5)        # '10#...', the library's text form
+    >>> sheet.level, sheet.seed, len(sheet.chains), len(sheet.products)
+    (3, 77, 10, 10)
+    >>> sheet.chains[0].answer
+    Number(text='5,984', scaled=5984, places=0)
+    >>> product = sheet.products[0]
+    >>> product.multiplicand.text, product.multiplier.text, product.product.text
+    ('0.26', '2.71', '0.70')
+    >>> product.rounded, product.exact, float(product.exact)
+    ('down', Fraction(3523, 5000), 0.7046)
+    >>> sheet.to_dict()["products"][0]["product"]["rounded"]
+    'down'
+    >>> tovak.encode(10, seed=5)[:20]
+    '10#1@5@8@14#5@6@1@12'
 
 At levels 1 to 4, two multiplications and two divisions show their answer
 rounded to two decimals: `rounded` says which way, `exact` (a Fraction) is
@@ -27,6 +36,7 @@ put it, else from the system's library path.
 from __future__ import annotations
 
 import ctypes
+import operator
 import secrets
 import time
 from typing import Optional
@@ -41,9 +51,17 @@ __all__ = ["generate", "encode", "Library", "Sheet", "Chain", "Product", "Quotie
            "LibraryNotFoundError", "SCHEMA_VERSION"]
 
 
+def _integer(value: int, name: str) -> int:
+    if not isinstance(value, bool):
+        try:
+            return operator.index(value)
+        except TypeError:
+            pass
+    raise TypeError(f"{name} must be an int, not {type(value).__name__}")
+
+
 def _level(level: int) -> int:
-    if isinstance(level, bool) or not isinstance(level, int):
-        raise TypeError(f"level must be an int from 1 to 10, not {type(level).__name__}")
+    level = _integer(level, "level")
     if not 1 <= level <= 10:
         raise ValueError(f"level must be from 1 to 10, not {level}")
     return level
@@ -56,8 +74,7 @@ def _seed(seed: Optional[int]) -> int:
         while chosen == 0:
             chosen = secrets.randbits(32)
         return chosen
-    if isinstance(seed, bool) or not isinstance(seed, int):
-        raise TypeError(f"seed must be an int or None, not {type(seed).__name__}")
+    seed = _integer(seed, "seed")
     if not -2**31 <= seed < 2**32:
         raise ValueError(f"seed must fit 32 bits (-2**31 to 2**32 - 1), not {seed}")
     if seed == 0:  # the calendar clock, as the library itself would take it

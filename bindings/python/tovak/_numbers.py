@@ -46,4 +46,5 @@ class Number:
         return Fraction(self.scaled, 10 ** self.places)
 
     def to_dict(self) -> Dict[str, Any]:
+        """{"text": "171.42", "value": 171.42}"""
         return {"text": self.text, "value": self.value}

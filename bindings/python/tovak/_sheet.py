@@ -43,6 +43,7 @@ class Chain:
     answer: Number
 
     def to_dict(self) -> Dict[str, Any]:
+        """{"terms": [...], "answer": {...}}, each number {"text", "value"}."""
         return {"terms": [t.to_dict() for t in self.terms], "answer": self.answer.to_dict()}
 
 
@@ -64,6 +65,7 @@ class Product:
                               multiplicand.fraction * multiplier.fraction))
 
     def to_dict(self) -> Dict[str, Any]:
+        """The JSON form; a rounded product also has "rounded" and "exact"."""
         return _question_dict(self, ("multiplicand", "multiplier", "product"))
 
 
@@ -84,6 +86,7 @@ class Quotient:
                    *_rounding(dividend, divisor, quotient, dividend.fraction / divisor.fraction))
 
     def to_dict(self) -> Dict[str, Any]:
+        """The JSON form; a rounded quotient also has "rounded" and "exact"."""
         return _question_dict(self, ("dividend", "divisor", "quotient"))
 
 
@@ -99,6 +102,7 @@ class Sheet:
     quotients: Tuple[Quotient, ...]
 
     def to_dict(self) -> Dict[str, Any]:
+        """The JSON form (README, "JSON"): json.dumps(sheet.to_dict())."""
         return {"schema": SCHEMA_VERSION, "level": self.level, "seed": self.seed,
                 "chains": [c.to_dict() for c in self.chains],
                 "products": [p.to_dict() for p in self.products],
