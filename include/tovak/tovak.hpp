@@ -97,7 +97,7 @@ class Number {
  public:
   Number() noexcept = default;
   explicit Number(std::string_view text) noexcept {
-    length_ = text.size() < sizeof text_ ? text.size() : sizeof text_;
+    length_ = static_cast<std::uint8_t>(text.size() < sizeof text_ ? text.size() : sizeof text_);
     std::memcpy(text_, text.data(), length_);
     if (const std::optional<Decimal> value = parse_decimal(this->text())) {
       value_ = *value;
@@ -128,9 +128,9 @@ class Number {
   }
 
   char text_[TOVAK_NUMBER_TEXT_SIZE] = {};
-  std::size_t length_ = 0;
-  Decimal value_;
+  std::uint8_t length_ = 0;
   bool has_value_ = false;
+  Decimal value_;
 };
 
 // An exact rational value in lowest terms; a denominator of 0 means unknown
