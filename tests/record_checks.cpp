@@ -1,0 +1,119 @@
+#include "record_checks.h"
+
+#include <cstring>
+
+namespace tovak::testing {
+namespace {
+
+// A used text field: non-empty, terminated, zeros after its NUL.
+std::string FieldFaults(const char (&field)[TOVAK_NUMBER_TEXT_SIZE], const std::string& what) {
+  if (field[0] == '\0') return what + " is empty";
+  const std::string tail = TextTailFaults(field, sizeof field);
+  return tail.empty() ? tail : what + ": " + tail;
+}
+
+// A field's text, read no further than its 10 bytes.
+std::string Text(const char (&field)[TOVAK_NUMBER_TEXT_SIZE]) {
+  return std::string(field, strnlen(field, sizeof field));
+}
+
+}  // namespace
+
+bool AllZero(const void* p, size_t n) {
+  const auto* bytes = static_cast<const unsigned char*>(p);
+  for (size_t i = 0; i < n; ++i) {
+    if (bytes[i] != 0) return false;
+  }
+  return true;
+}
+
+int LevelMade(int requested) { return requested >= 1 && requested <= 10 ? requested : 1; }
+
+int TermsAt(int level) {
+  static constexpr int kTerms[10] = {10, 10, 8, 8, 7, 7, 6, 5, 4, 3};
+  return kTerms[level - 1];
+}
+
+std::string RecordFaults(const Worksheet& sheet, int level) {
+  const int side_count = level <= 6 ? 10 : 0;
+  if (sheet.level != level) return "level field " + std::to_string(sheet.level);
+  if (sheet.chain_count != 10) return "chain_count " + std::to_string(sheet.chain_count);
+  if (sheet.product_count != side_count) return "product_count " + std::to_string(sheet.product_count);
+  if (sheet.quotient_count != side_count) {
+    return "quotient_count " + std::to_string(sheet.quotient_count);
+  }
+  if (!AllZero(sheet.reserved, sizeof sheet.reserved)) return "reserved bytes are not zero";
+  for (int c = 0; c < TOVAK_MAX_CHAINS; ++c) {
+    const ChainQuestion& q = sheet.chains[c];
+    const std::string at = "chain " + std::to_string(c);
+    if (q.term_count != TermsAt(level)) return at + " term_count " + std::to_string(q.term_count);
+    if (!AllZero(q.reserved, sizeof q.reserved)) return at + " reserved bytes are not zero";
+    for (int k = 0; k < TOVAK_MAX_TERMS; ++k) {
+      const std::string term = at + " term " + std::to_string(k);
+      if (k >= q.term_count) {
+        if (!AllZero(q.terms[k], sizeof q.terms[k])) return term + " (unused) is not zero";
+        continue;
+      }
+      const std::string fault = FieldFaults(q.terms[k], term);
+      if (!fault.empty()) return fault;
+    }
+    const std::string fault = FieldFaults(q.answer, at + " answer");
+    if (!fault.empty()) return fault;
+  }
+  for (int p = 0; p < TOVAK_MAX_PRODUCTS; ++p) {
+    const ProductQuestion& q = sheet.products[p];
+    const std::string at = "product " + std::to_string(p);
+    if (p >= side_count) {
+      if (!AllZero(&q, sizeof q)) return at + " (unused) is not zero";
+      continue;
+    }
+    for (const auto* field : {&q.multiplicand, &q.multiplier, &q.product}) {
+      const std::string fault = FieldFaults(*field, at);
+      if (!fault.empty()) return fault;
+    }
+  }
+  for (int p = 0; p < TOVAK_MAX_QUOTIENTS; ++p) {
+    const QuotientQuestion& q = sheet.quotients[p];
+    const std::string at = "quotient " + std::to_string(p);
+    if (p >= side_count) {
+      if (!AllZero(&q, sizeof q)) return at + " (unused) is not zero";
+      continue;
+    }
+    for (const auto* field : {&q.dividend, &q.divisor, &q.quotient}) {
+      const std::string fault = FieldFaults(*field, at);
+      if (!fault.empty()) return fault;
+    }
+  }
+  return "";
+}
+
+std::string TextTailFaults(const char* buffer, size_t size) {
+  const size_t n = strnlen(buffer, size);
+  if (n == size) return "not NUL-terminated";
+  for (size_t i = n; i < size; ++i) {
+    if (buffer[i] != '\0') return "char " + std::to_string(i) + " after the NUL is not 0";
+  }
+  return "";
+}
+
+std::string TextOfRecord(const Worksheet& sheet) {
+  std::string t = std::to_string(sheet.level) + "#";
+  for (int c = 0; c < sheet.chain_count && c < TOVAK_MAX_CHAINS; ++c) {
+    const ChainQuestion& q = sheet.chains[c];
+    for (int k = 0; k < q.term_count && k < TOVAK_MAX_TERMS; ++k) {
+      t += Text(q.terms[k]) + "@";
+    }
+    t += Text(q.answer) + "#";
+  }
+  for (int p = 0; p < sheet.product_count && p < TOVAK_MAX_PRODUCTS; ++p) {
+    const ProductQuestion& q = sheet.products[p];
+    t += Text(q.multiplicand) + "@" + Text(q.multiplier) + "@" + Text(q.product) + "#";
+  }
+  for (int p = 0; p < sheet.quotient_count && p < TOVAK_MAX_QUOTIENTS; ++p) {
+    const QuotientQuestion& q = sheet.quotients[p];
+    t += Text(q.dividend) + "@" + Text(q.divisor) + "@" + Text(q.quotient) + "#";
+  }
+  return t;
+}
+
+}  // namespace tovak::testing
