@@ -96,6 +96,39 @@ std::string TextTailFaults(const char* buffer, size_t size) {
   return "";
 }
 
+std::string TextShapeFaults(const std::string& text, int level) {
+  const std::string head = std::to_string(level) + "#";
+  if (text.rfind(head, 0) != 0) return "text does not start with " + head;
+  const int side_count = level <= 6 ? 10 : 0;
+  const int groups = 10 + 2 * side_count;
+  size_t at = head.size();
+  for (int g = 0; g < groups; ++g) {
+    const size_t end = text.find('#', at);
+    if (end == std::string::npos) return "text has " + std::to_string(g) + " question groups";
+    const int fields = g < 10 ? TermsAt(level) + 1 : 3;
+    int seen = 0;
+    size_t field_start = at;
+    for (size_t i = at; i <= end; ++i) {
+      if (i < end && text[i] != '@') {
+        const char c = text[i];
+        if ((c < '0' || c > '9') && c != ',' && c != '.' && c != '-') {
+          return "group " + std::to_string(g) + " holds '" + std::string(1, c) + "'";
+        }
+        continue;
+      }
+      if (i == field_start) return "group " + std::to_string(g) + " has an empty field";
+      ++seen;
+      field_start = i + 1;
+    }
+    if (seen != fields) {
+      return "group " + std::to_string(g) + " has " + std::to_string(seen) + " fields";
+    }
+    at = end + 1;
+  }
+  if (at != text.size()) return "text goes on after its last group";
+  return "";
+}
+
 std::string TextOfRecord(const Worksheet& sheet) {
   std::string t = std::to_string(sheet.level) + "#";
   for (int c = 0; c < sheet.chain_count && c < TOVAK_MAX_CHAINS; ++c) {

@@ -30,6 +30,12 @@ std::string RecordFaults(const Worksheet& sheet, int level);
 // followed only by NULs; otherwise a description of the fault.
 std::string TextTailFaults(const char* buffer, size_t size);
 
+// An empty string when `text` has the groups and fields of a finished
+// `level` sheet (1 to 10), each field a number text; otherwise a
+// description of the first fault. For a text whose record is not at hand,
+// such as one seeded from the clock.
+std::string TextShapeFaults(const std::string& text, int level);
+
 // The text that the text functions write for `sheet`.
 std::string TextOfRecord(const Worksheet& sheet);
 
