@@ -104,6 +104,7 @@ void AddRows(std::string& out, std::string_view title, std::string_view sign,
     size_t width = 0;
     for (std::string_view text : texts) width = std::max(width, text.size());
     std::vector<std::string> aligned;
+    aligned.reserve(texts.size());
     for (std::string_view text : texts)
       aligned.push_back(RightAligned(text, static_cast<int>(width)));
     return aligned;
