@@ -17,6 +17,11 @@ std::string Text(const char (&field)[TOVAK_NUMBER_TEXT_SIZE]) {
   return std::string(field, strnlen(field, sizeof field));
 }
 
+// The first `used` questions of a multiplication or division section hold
+// three texts each; the rest are zero.
+template <typename Question, size_t kCount>
+std::string SectionFaults(const Question (&questions)[kCount], int used, const std::string& name);
+
 }  // namespace
 
 bool AllZero(const void* p, size_t n) {
@@ -60,32 +65,34 @@ std::string RecordFaults(const Worksheet& sheet, int level) {
     const std::string fault = FieldFaults(q.answer, at + " answer");
     if (!fault.empty()) return fault;
   }
-  for (int p = 0; p < TOVAK_MAX_PRODUCTS; ++p) {
-    const ProductQuestion& q = sheet.products[p];
-    const std::string at = "product " + std::to_string(p);
-    if (p >= side_count) {
-      if (!AllZero(&q, sizeof q)) return at + " (unused) is not zero";
+  std::string fault = SectionFaults(sheet.products, side_count, "product");
+  if (fault.empty()) fault = SectionFaults(sheet.quotients, side_count, "quotient");
+  return fault;
+}
+
+namespace {
+
+template <typename Question, size_t kCount>
+std::string SectionFaults(const Question (&questions)[kCount], int used, const std::string& name) {
+  // Both question types are three texts in a row, as the header pins down.
+  static_assert(sizeof(Question) == 3 * TOVAK_NUMBER_TEXT_SIZE);
+  using Field = const char[TOVAK_NUMBER_TEXT_SIZE];
+  for (int p = 0; p < static_cast<int>(kCount); ++p) {
+    const std::string at = name + " " + std::to_string(p);
+    if (p >= used) {
+      if (!AllZero(&questions[p], sizeof questions[p])) return at + " (unused) is not zero";
       continue;
     }
-    for (const auto* field : {&q.multiplicand, &q.multiplier, &q.product}) {
-      const std::string fault = FieldFaults(*field, at);
-      if (!fault.empty()) return fault;
-    }
-  }
-  for (int p = 0; p < TOVAK_MAX_QUOTIENTS; ++p) {
-    const QuotientQuestion& q = sheet.quotients[p];
-    const std::string at = "quotient " + std::to_string(p);
-    if (p >= side_count) {
-      if (!AllZero(&q, sizeof q)) return at + " (unused) is not zero";
-      continue;
-    }
-    for (const auto* field : {&q.dividend, &q.divisor, &q.quotient}) {
-      const std::string fault = FieldFaults(*field, at);
+    const auto* fields = reinterpret_cast<Field*>(&questions[p]);
+    for (int f = 0; f < 3; ++f) {
+      const std::string fault = FieldFaults(fields[f], at + " field " + std::to_string(f));
       if (!fault.empty()) return fault;
     }
   }
   return "";
 }
+
+}  // namespace
 
 std::string TextTailFaults(const char* buffer, size_t size) {
   const size_t n = strnlen(buffer, size);
