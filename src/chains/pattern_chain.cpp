@@ -25,7 +25,8 @@ bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& o
   for (int p = 0; p < size; ++p) {
     const int d = pool[p];
     ++count[d];
-    if (pick[d] == -1) {
+    // Two branches, not one condition: the draw is made only for a repeat.
+    if (pick[d] == -1) {  // NOLINT(bugprone-branch-clone)
       pick[d] = p;
     } else if (random.Draw() % 3 == 0) {
       pick[d] = p;

@@ -149,9 +149,9 @@ bool RunSection(int level, const ShortProfile& profile, RandomSource& random, in
     for (int k = 0; k < n; ++k) grid.term[q][k] = work.terms[k];
   }
 
-  for (int q = 0; q < kSheetChains; ++q) {
+  for (const auto& terms : grid.term) {
     for (int k = 0; k + 1 < n; ++k) {
-      if (SharesDigit(grid.term[q][k], grid.term[q][k + 1])) return false;
+      if (SharesDigit(terms[k], terms[k + 1])) return false;
     }
   }
 

@@ -53,7 +53,7 @@ bool PassesFirstScreen(Grid& g) {
 // Negates one term in each of the first four questions that can take it
 // without a negative running total. False when fewer than four can.
 bool MarkSubtractions(Grid& g, RandomSource& random) {
-  for (int k = 0; k < kCells; ++k) g.cell[k] = std::abs(g.cell[k]);
+  for (int32_t& cell : g.cell) cell = std::abs(cell);
   for (bool& m : g.marked) m = false;
   int marks = 0;
   for (int q = 0; q < kQuestions && marks < kMarked; ++q) {
