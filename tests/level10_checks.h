@@ -8,4 +8,7 @@ namespace tovak::testing {
 
 void ExpectLevel10Sheet(const Worksheet& w);
 
+// How often each digit 0 to 9 stands in the sheet's terms.
+void CountLevel10Digits(const Worksheet& w, int (&digits)[10]);
+
 }  // namespace tovak::testing

@@ -90,7 +90,7 @@ void CheckChain(const LevelRules& rules, int q, const std::vector<int64_t>& term
 // the leading-digit rule of level 9, and level 9's distinct neighbouring
 // patterns (its chains never move after they are composed).
 void CheckNeighbours(const LevelRules& rules, const std::vector<std::vector<int64_t>>& chains) {
-  for (int q = 1; q < kSheetChains; ++q) {
+  for (int q = 1; q < kSectionQuestions; ++q) {
     const bool same_grid = q % rules.group_chains != 0;
     std::string before_widths, widths;
     for (int k = 0; k < rules.terms; ++k) {
@@ -117,7 +117,7 @@ void CheckNeighbours(const LevelRules& rules, const std::vector<std::vector<int6
 // The digits of a grid: each of 1 to 9 filled in equally often, then a few
 // cells overwritten with random digits below a bound.
 void CheckGridDigits(const LevelRules& rules, const std::vector<std::vector<int64_t>>& chains) {
-  for (int first = 0; first < kSheetChains; first += rules.group_chains) {
+  for (int first = 0; first < kSectionQuestions; first += rules.group_chains) {
     int count[10] = {};
     for (int q = first; q < first + rules.group_chains; ++q) {
       for (int64_t t : chains[q]) {
@@ -142,13 +142,13 @@ const PatternLevelRules& PatternRulesOf(int level) { return kRules[level - 5]; }
 
 void ExpectPatternSection(const Worksheet& sheet, const PatternLevelRules& rules) {
   ASSERT_EQ(sheet.level, rules.level);
-  ASSERT_EQ(sheet.chain_count, kSheetChains);
+  ASSERT_EQ(sheet.chain_count, kSectionQuestions);
   const int32_t side_count = rules.level <= 6 ? 10 : 0;
   EXPECT_EQ(sheet.product_count, side_count);
   EXPECT_EQ(sheet.quotient_count, side_count);
 
   std::vector<std::vector<int64_t>> chains;
-  for (int q = 0; q < kSheetChains; ++q) {
+  for (int q = 0; q < kSectionQuestions; ++q) {
     SCOPED_TRACE("chain " + std::to_string(q));
     const ChainQuestion& chain = sheet.chains[q];
     ASSERT_EQ(chain.term_count, rules.terms);

@@ -32,14 +32,14 @@ TEST_P(ProductQuotientSections, HoldEveryRuleOverManySeeds) {
     // A header that says otherwise must be overwritten.
     state.sheet.product_count = 3;
     state.sheet.quotient_count = 0;
-    const ProductSectionResult products = BuildProductSection(state, level);
-    BuildQuotientSection(state, level, products.positions);
+    const DecimalPositions positions = BuildProductSection(state, level);
+    BuildQuotientSection(state, level, positions);
     SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
     testing::ExpectProductQuotientSections(state.sheet, level, tally);
     testing::ExpectPaddedSectionTexts(state.sheet);
     if (level <= 4) {
-      EXPECT_EQ(products.positions.round_down, tally.last_down);
-      EXPECT_EQ(products.positions.round_up, tally.last_up);
+      EXPECT_EQ(positions.round_down, tally.last_down);
+      EXPECT_EQ(positions.round_up, tally.last_up);
     }
     if (::testing::Test::HasFailure()) break;
   }
