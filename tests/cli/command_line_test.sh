@@ -79,6 +79,11 @@ expect_usage_error "unknown option '--frobnicate'" 10 --frobnicate
 expect_usage_error "unknown option '-q'" 10 -q
 expect_usage_error "option '-o' needs a value" 10 -o
 expect_usage_error "--no-key applies only to the terminal and html formats" 10 --format text --no-key
+# A word with a newline, an escape sequence or a stray byte stays on the
+# message's one line and reaches the terminal only as escapes.
+expect_usage_error "unknown option '--a\\nb'" 10 $'--a\nb'
+expect_usage_error "LEVEL must be a whole number from 1 to 10, not '\\x1b[2J\\xff'" $'\e[2J\xff'
+expect_output_error "cannot write '$work/missing/a\\nb': No such file or directory" 10 -o "$work/missing/a"$'\n'"b"
 # A usage error writes no file either.
 expect_usage_error "count must be a whole number from 1 to 10000, not '0'" 10 -o "$work/never.txt" --count 0
 [[ -e $work/never.txt ]] && fail "a usage error created the output file"
