@@ -102,6 +102,13 @@ fi
 run 10 --version
 if [[ $status -eq 0 && $out =~ ^tovak\ [0-9]+\.[0-9]+\.[0-9]+$ && -z $err ]]; then pass; else fail "--version printed '$out'"; fi
 
+# Help or version that cannot be written says why.
+for option in --help --version; do
+  "$tovak" "$option" >/dev/full 2>"$work/stderr"
+  status=$?
+  if [[ $status -eq 1 && $(cat "$work/stderr") == "tovak: cannot write to standard output: No space left on device" ]]; then pass; else fail "$option to /dev/full: status $status, '$(cat "$work/stderr")'"; fi
+done
+
 # --- the library's text, exactly --------------------------------------------
 run 10 --seed 5 --format text
 if [[ $status -eq 0 ]] && cmp -s "$work/stdout" "$golden/L10_S5.txt"; then pass; else fail "text of level 10 seed 5 differs from L10_S5.txt"; fi
