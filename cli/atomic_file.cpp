@@ -7,16 +7,10 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "path_parts.h"
+
 namespace tovak::cli {
 namespace {
-
-// The folder a file of `path` goes in.
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
 
 // The permissions a new file gets from the user's umask.
 mode_t NewFileMode() {

@@ -64,6 +64,9 @@ bool Output::Open(const std::optional<std::string>& path, bool replace) {
     case OutputPathKind::kFolder:
       error_ = "cannot write " + shown + ": it is a folder";
       return false;
+    case OutputPathKind::kLinkLoop:
+      error_ = "cannot write " + shown + ": " + std::strerror(ELOOP);
+      return false;
     case OutputPathKind::kDirect:
       return OpenDirect(shown);
     case OutputPathKind::kFile:

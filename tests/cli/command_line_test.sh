@@ -171,6 +171,55 @@ expect_output_error "'$work/linked/link.txt' already exists (use --force to repl
 run 10 --seed 5 --format text -o "$work/linked/link.txt" --force
 if [[ $status -eq 0 && -L $work/linked/link.txt ]] && cmp -s "$work/linked/real.txt" "$golden/L10_S5.txt" &&
    [[ $(ls -A "$work/linked" | tr '\n' ' ') == "link.txt real.txt " ]]; then pass; else fail "--force through a link: status $status, '$err', $(ls -lA "$work/linked")"; fi
+# A dangling link: --force creates the file it leads to, through every link
+# of a chain and relative to each link's own folder; the links stay links.
+mkdir -p "$work/dangling/links" "$work/dangling/made"
+ln -s hop.txt "$work/dangling/links/chain.txt"
+ln -s ../made/sheet.txt "$work/dangling/links/hop.txt"
+expect_output_error "'$work/dangling/links/chain.txt' already exists (use --force to replace it)" 10 --seed 5 --format text -o "$work/dangling/links/chain.txt"
+run 10 --seed 5 --format text -o "$work/dangling/links/chain.txt" --force
+if [[ $status -eq 0 && -L $work/dangling/links/chain.txt && -L $work/dangling/links/hop.txt ]] &&
+   cmp -s "$work/dangling/made/sheet.txt" "$golden/L10_S5.txt" &&
+   [[ $(ls -A "$work/dangling/links" | tr '\n' ' ') == "chain.txt hop.txt " && $(ls -A "$work/dangling/made") == sheet.txt ]]; then
+  pass
+else
+  fail "--force through a dangling link: status $status, '$err', $(ls -lAR "$work/dangling")"
+fi
+# A link loop is refused, with or without --force, and left as it is.
+ln -s loop-b "$work/dangling/loop-a"
+ln -s loop-a "$work/dangling/loop-b"
+for force in "" --force; do
+  expect_output_error "cannot write '$work/dangling/loop-a': Too many levels of symbolic links" 10 -o "$work/dangling/loop-a" $force
+done
+[[ $(readlink "$work/dangling/loop-a") == loop-b && $(ls -A "$work/dangling" | tr '\n' ' ') == "links loop-a loop-b made " ]] && pass || fail "a refused link loop changed: $(ls -lA "$work/dangling")"
+# --force keeps the replaced file's mode (and, for root, its owner); a file
+# with other hard links is replaced, so they keep the old sheet.
+mkdir -p "$work/kept"
+echo old >"$work/kept/private.txt"
+chmod 600 "$work/kept/private.txt"
+ln "$work/kept/private.txt" "$work/kept/other-name.txt"
+[[ $(id -u) -eq 0 ]] && chown 4321:4322 "$work/kept/private.txt"
+(umask 022 && "$tovak" 10 --seed 5 --format text -o "$work/kept/private.txt" --force)
+status=$?
+mode=$(stat -c %a "$work/kept/private.txt")
+owner=$(stat -c %u:%g "$work/kept/private.txt")
+if [[ $status -eq 0 && $mode == 600 ]] && cmp -s "$work/kept/private.txt" "$golden/L10_S5.txt" &&
+   [[ $(cat "$work/kept/other-name.txt") == old && ( $(id -u) -ne 0 || $owner == 4321:4322 ) ]]; then
+  pass
+else
+  fail "--force over a mode-600 file: status $status, mode $mode, owner $owner, other name '$(cat "$work/kept/other-name.txt")'"
+fi
+# A path as long as a path can be (4,095 characters) whose last name is short
+# still has room for the temporary file beside it.
+deep=$work/deep
+while (( ${#deep} + 1 + 250 + 6 < 4095 )); do deep=$deep/$(printf 'd%.0s' {1..250}); done
+last_folder_length=$((4095 - ${#deep} - 1 - 6))
+deep=$deep/$(printf 'e%.0s' $(seq "$last_folder_length"))
+mkdir -p "$deep"
+longest=$deep/s.txt
+run 10 --seed 5 --format text -o "$longest"
+if [[ ${#longest} -eq 4095 && $status -eq 0 ]] && cmp -s "$longest" "$golden/L10_S5.txt" &&
+   [[ $(ls -A "$deep") == s.txt ]]; then pass; else fail "a ${#longest}-character path: status $status, '$err'"; fi
 # The longest name a folder takes still has room for the temporary file.
 long_name=$(printf 'x%.0s' {1..250}).txt
 run 10 --seed 5 --format text -o "$work/files/$long_name"
