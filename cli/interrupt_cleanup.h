@@ -6,9 +6,9 @@
 
 namespace tovak::cli {
 
-// Watches for the signals while `path` is the temporary file in progress.
-// A signal the caller chose to ignore stays ignored.
-void RemoveOnInterrupt(const std::string& path);
+// Watches for the signals while `name`, in the open `folder`, is the
+// temporary file in progress. A signal the caller chose to ignore stays ignored.
+void RemoveOnInterrupt(int folder, const std::string& name);
 // The file is gone or in place: the signals take their default action again.
 void StopRemovingOnInterrupt();
 
