@@ -43,6 +43,31 @@ std::string RandomSuffix() {
 
 constexpr int kNameTries = 100;
 
+// Gives the new file the mode of the regular file it replaces, and its owner
+// and group as far as the process may (root may; anyone may keep a group
+// they are in): replacing a sheet must not make a private file readable by
+// all. Set-user and set-group bits are kept only with the owner and group
+// they belong to. A new name gets the mode a new file gets under the umask.
+bool TakeOverModeOf(const PlaceInFolder& target, int descriptor) {
+  struct stat replaced {};
+  if (fstatat(target.folder, target.name.c_str(), &replaced, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(replaced.st_mode)) {
+    return fchmod(descriptor, NewFileMode()) == 0;
+  }
+  struct stat made {};
+  if (fstat(descriptor, &made) != 0) return false;
+  if (made.st_uid != replaced.st_uid || made.st_gid != replaced.st_gid) {
+    if (fchown(descriptor, replaced.st_uid, replaced.st_gid) != 0) {
+      (void)fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid);
+    }
+    if (fstat(descriptor, &made) != 0) return false;
+  }
+  mode_t mode = replaced.st_mode & 07777;
+  if (made.st_uid != replaced.st_uid) mode &= ~static_cast<mode_t>(S_ISUID);
+  if (made.st_gid != replaced.st_gid) mode &= ~static_cast<mode_t>(S_ISGID);
+  return fchmod(descriptor, mode) == 0;
+}
+
 }  // namespace
 
 bool OpenPlaceOf(const std::string& path, PlaceInFolder& place) {
@@ -82,7 +107,7 @@ FILE* CreateTemporaryBeside(const PlaceInFolder& target, std::string& temporary_
       return nullptr;
     }
     FILE* stream = nullptr;
-    if (fchmod(descriptor, NewFileMode()) == 0) stream = fdopen(descriptor, "w");
+    if (TakeOverModeOf(target, descriptor)) stream = fdopen(descriptor, "w");
     if (stream == nullptr) {
       const int error_number = errno;
       close(descriptor);

@@ -21,8 +21,9 @@ bool OpenPlaceOf(const std::string& path, PlaceInFolder& place);
 // Closes the folder (if open).
 void ClosePlace(PlaceInFolder& place);
 
-// A new, empty temporary file beside `target`, open for writing with the
-// mode a new file gets under the umask. Its short name (".tovak-" and six
+// A new, empty temporary file beside `target`, open for writing, with the
+// mode (and owner, where the process may) of the regular file it is to
+// replace, else the mode a new file gets under the umask. Its short name (".tovak-" and six
 // characters) goes in `temporary_name`. nullptr and errno set when it cannot
 // be made; nothing is left behind then.
 FILE* CreateTemporaryBeside(const PlaceInFolder& target, std::string& temporary_name);
