@@ -242,25 +242,56 @@ else
   fail "failed write: status $status, stderr '$(cat "$work/stderr")', files before '$before' after '$after'"
 fi
 
-# Interrupted while composing: the temporary file goes too.
+# Ended by any signal whose default action ends a process, from another
+# process or from the system: the temporary file goes too, and the run ends
+# by that same signal. Job control gives the background runs the signals'
+# default actions (a script's background job otherwise ignores SIGINT and
+# SIGQUIT).
+set -m
+ulimit -c 0
 mkdir -p "$work/interrupted"
-"$tovak" 10 --count 10000 --format html -o "$work/interrupted/big.html" 2>/dev/null &
-pid=$!
-for _ in $(seq 100); do
-  [[ -n $(ls -A "$work/interrupted") ]] && break
-  sleep 0.05
+# interrupted_run SIGNAL: starts a long run, sends SIGNAL once its temporary
+# file is there; sets $status and $saw_temporary.
+interrupted_run() {
+  "$tovak" 10 --count 10000 --format html -o "$work/interrupted/big.html" 2>/dev/null &
+  local pid=$!
+  for _ in $(seq 200); do
+    [[ -n $(ls -A "$work/interrupted") ]] && break
+    sleep 0.02
+  done
+  saw_temporary=$(ls -A "$work/interrupted")
+  kill -s "$1" "$pid"
+  wait "$pid" 2>/dev/null
+  status=$?
+}
+for signal in HUP INT QUIT TERM USR1 USR2 ALRM PIPE VTALRM PROF XCPU XFSZ IO PWR ABRT SYS RTMIN RTMAX; do
+  interrupted_run "$signal"
+  if [[ -n $saw_temporary && $status -eq $((128 + $(kill -l "$signal"))) && -z $(ls -A "$work/interrupted") ]]; then
+    pass
+  elif [[ -z $saw_temporary ]]; then
+    echo "note: the run ended before SIG$signal could be sent"
+  else
+    fail "run ended by SIG$signal: status $status, left '$(ls -A "$work/interrupted")'"
+  fi
+  find "$work/interrupted" -mindepth 1 -delete
 done
-saw_temporary=$(ls -A "$work/interrupted")
-kill -TERM "$pid"
-wait "$pid"
+# A signal the caller ignores stays ignored: the run goes on.
+(trap '' USR1; exec "$tovak" 10 --count 10000 --format html -o "$work/interrupted/big.html" 2>/dev/null) &
+pid=$!
+for _ in $(seq 200); do [[ -n $(ls -A "$work/interrupted") ]] && break; sleep 0.02; done
+kill -s USR1 "$pid"
+sleep 0.2
+if kill -0 "$pid" 2>/dev/null; then pass; else fail "an ignored SIGUSR1 ended the run"; fi
+kill -TERM "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+find "$work/interrupted" -mindepth 1 -delete
+# A file size limit reached without SIGXFSZ ignored: the signal ends the
+# run, and the temporary file goes with it.
+# (The extra shell keeps its report of the signal off this test's output.)
+bash -c 'ulimit -f 8; "$0" 10 --count 200 --format html -o "$1"; exit $?' "$tovak" "$work/interrupted/big.html" 2>/dev/null
 status=$?
-if [[ -n $saw_temporary && $status -eq 143 && -z $(ls -A "$work/interrupted") ]]; then
-  pass
-elif [[ -z $saw_temporary ]]; then
-  echo "note: the run ended before it could be interrupted"
-else
-  fail "interrupted run: status $status, left '$(ls -A "$work/interrupted")'"
-fi
+if [[ $status -eq $((128 + $(kill -l XFSZ))) && -z $(ls -A "$work/interrupted") ]]; then pass; else fail "the size limit: status $status, left '$(ls -A "$work/interrupted")'"; fi
+set +m
 
 # --- streaming ----------------------------------------------------------------
 # 10000 level 9 sheets take many minutes (about 60 ms each): each format's
