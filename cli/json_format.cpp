@@ -56,25 +56,24 @@ void AppendOperations(std::string& out, const OperationTexts& texts, const Opera
 }  // namespace
 
 std::string FormatJsonLine(const Sheet& sheet) {
-  const Worksheet& record = sheet.record;
-  std::string out = "{\"level\":" + std::to_string(record.level) +
+  std::string out = "{\"level\":" + std::to_string(sheet.level) +
                     ",\"seed\":" + std::to_string(sheet.seed) + ",\"chains\":[";
   bool first = true;
-  for (const ChainQuestion& chain : Chains(record)) {
+  for (const Chain& chain : sheet.chains) {
     out += first ? "{\"terms\":[" : ",{\"terms\":[";
     first = false;
     bool first_term = true;
-    for (const auto& term : Terms(chain)) {
+    for (const Number& term : chain.terms) {
       if (!first_term) out += ',';
       first_term = false;
-      out += JsonString(FieldText(term));
+      out += JsonString(term.text());
     }
-    out += "],\"answer\":" + JsonString(FieldText(chain.answer)) + "}";
+    out += "],\"answer\":" + JsonString(chain.answer.text()) + "}";
   }
   out += "],\"products\":[";
-  AppendOperations(out, ProductTexts(record), {"multiplicand", "multiplier", "product"});
+  AppendOperations(out, ProductTexts(sheet), {"multiplicand", "multiplier", "product"});
   out += "],\"quotients\":[";
-  AppendOperations(out, QuotientTexts(record), {"dividend", "divisor", "quotient"});
+  AppendOperations(out, QuotientTexts(sheet), {"dividend", "divisor", "quotient"});
   out += "]}\n";
   return out;
 }

@@ -12,7 +12,7 @@ namespace tovak::cli {
 namespace {
 
 TEST(JsonLine, HoldsLevelSeedAndEveryQuestion) {
-  const Sheet sheet{testing::MixedRecord(), 4294967295u};
+  const Sheet sheet = read_sheet(testing::MixedRecord(), 4294967295u);
   EXPECT_EQ(FormatJsonLine(sheet),
             "{\"level\":3,\"seed\":4294967295,\"chains\":[{\"terms\":[\"12\",\"7.05\","
             "\"-1,234.56\",\"0.5\"],\"answer\":\"-1,215.01\"}],\"products\":[{\"multiplicand\":"
@@ -21,18 +21,17 @@ TEST(JsonLine, HoldsLevelSeedAndEveryQuestion) {
 }
 
 TEST(JsonLine, ReadsABrokenRecordOnlyWithinItsBounds) {
-  Sheet sheet;
-  sheet.seed = 1;
-  sheet.record.level = 7;
-  sheet.record.chain_count = 99;    // more than the record holds
-  sheet.record.product_count = -4;  // none
-  sheet.record.quotient_count = 0;
-  for (ChainQuestion& chain : sheet.record.chains) chain.term_count = -1;
-  sheet.record.chains[0].term_count = 40;
-  std::memset(sheet.record.chains[0].terms, '7', sizeof sheet.record.chains[0].terms);  // no NULs
-  sheet.record.chains[1].answer[0] = '"';
-  sheet.record.chains[1].answer[1] = '\n';
-  const std::string line = FormatJsonLine(sheet);
+  Worksheet record{};
+  record.level = 7;
+  record.chain_count = 99;    // more than the record holds
+  record.product_count = -4;  // none
+  record.quotient_count = 0;
+  for (ChainQuestion& chain : record.chains) chain.term_count = -1;
+  record.chains[0].term_count = 40;
+  std::memset(record.chains[0].terms, '7', sizeof record.chains[0].terms);  // no NULs
+  record.chains[1].answer[0] = '"';
+  record.chains[1].answer[1] = '\n';
+  const std::string line = FormatJsonLine(read_sheet(record, 1));
   const std::string ten_sevens = "\"7777777777\"";
   std::string twelve_terms;
   for (int t = 0; t < TOVAK_MAX_TERMS; ++t) twelve_terms += (t ? "," : "") + ten_sevens;
@@ -50,18 +49,24 @@ TEST(JsonLine, ReadsABrokenRecordOnlyWithinItsBounds) {
 
 // The JSON texts joined the library's way ("@" in a group, "#" after it).
 std::string EncodeFromSheet(const Sheet& sheet) {
-  std::string text = std::to_string(sheet.record.level) + "#";
-  for (const ChainQuestion& chain : Chains(sheet.record)) {
-    for (const auto& term : Terms(chain)) text += std::string(FieldText(term)) + "@";
-    text += std::string(FieldText(chain.answer)) + "#";
+  std::string text = std::to_string(sheet.level) + "#";
+  const auto field = [&](const Number& number, char after) {
+    text += number.text();
+    text += after;
+  };
+  for (const Chain& chain : sheet.chains) {
+    for (const Number& term : chain.terms) field(term, '@');
+    field(chain.answer, '#');
   }
-  for (const ProductQuestion& q : Products(sheet.record)) {
-    text += std::string(FieldText(q.multiplicand)) + "@" + std::string(FieldText(q.multiplier)) +
-            "@" + std::string(FieldText(q.product)) + "#";
+  for (const Product& q : sheet.products) {
+    field(q.multiplicand, '@');
+    field(q.multiplier, '@');
+    field(q.product, '#');
   }
-  for (const QuotientQuestion& q : Quotients(sheet.record)) {
-    text += std::string(FieldText(q.dividend)) + "@" + std::string(FieldText(q.divisor)) + "@" +
-            std::string(FieldText(q.quotient)) + "#";
+  for (const Quotient& q : sheet.quotients) {
+    field(q.dividend, '@');
+    field(q.divisor, '@');
+    field(q.quotient, '#');
   }
   return text;
 }
@@ -71,9 +76,7 @@ TEST(SheetRecord, ReadsTheSameFieldsTheLibraryEncodes) {
   // build.
   for (int level = 1; level <= 10; ++level) {
     for (int seed : {1, 2, 3, 5, 6, 13, 17, 22, 25, 28}) {
-      Sheet sheet;
-      sheet.seed = static_cast<uint32_t>(seed);
-      GetLevelWithSeed(&sheet.record, level, seed);
+      const Sheet sheet = generate(level, static_cast<uint32_t>(seed));
       char text[TOVAK_TEXT_BUFFER_SIZE];
       GetLevelToStringWithSeed(level, text, seed);
       EXPECT_EQ(EncodeFromSheet(sheet), text) << "level " << level << " seed " << seed;
