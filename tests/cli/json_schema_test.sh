@@ -4,6 +4,7 @@
 # number back from its text and recomputes every answer), and the tool and
 # the Python package give the same sheet for the same level and seed.
 # Usage: json_schema_test.sh TOVAK PYTHON CHECKER LIBRARY PYTHON_PACKAGE_DIR WORK_DIR
+# (LIBRARY empty: the Python package is not run.)
 set -u
 tovak=$1
 python=$2
@@ -26,7 +27,8 @@ lines=$(wc -l <"$work/sheets.json")
 "$python" "$checker" "$work/sheets.json" || fail "the checker refused the lines above"
 
 # The same sheet from both hosts, compared as JSON values.
-for level in $(seq 1 10); do
+[[ -z $library ]] && echo "note: no library for Python given, so the tool is not compared with it"
+for level in $([[ -n $library ]] && seq 1 10); do
   for seed in 2 77 4294967295; do
     "$tovak" "$level" --seed "$seed" --format json >"$work/tool.json"
     PYTHONPATH=$package TOVAK_LIBRARY=$library "$python" -m tovak "$level" --seed "$seed" >"$work/python.json" ||
