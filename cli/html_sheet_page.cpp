@@ -76,7 +76,7 @@ void AddOperationTable(std::string& out, const OperationTableLayout& table) {
 }  // namespace
 
 std::string HtmlSheetPage(const Sheet& sheet, int index, int total) {
-  const std::string level = std::to_string(sheet.record.level);
+  const std::string level = std::to_string(sheet.level);
   const std::string seed = std::to_string(sheet.seed);
   std::string out = "<section class=\"page sheet\" data-level=\"" + level + "\" data-seed=\"" +
                     seed + "\">\n<header><h1>Level " + level + "</h1><p class=\"seed\">";
@@ -88,7 +88,7 @@ std::string HtmlSheetPage(const Sheet& sheet, int index, int total) {
   out +=
       "<p class=\"pupil\">Name ________________________________ &nbsp; Date ______________ "
       "&nbsp; Score ________</p>\n";
-  const SheetPageLayout page = LayOutSheetPage(sheet.record);
+  const SheetPageLayout page = LayOutSheetPage(sheet);
   if (page.chains) AddChainTable(out, *page.chains);
   if (!page.operations.empty()) {
     out += "<div class=\"row-sections\">\n";

@@ -17,15 +17,14 @@ constexpr double kKeyLabelColumnMm = 30.0;
 }  // namespace
 
 KeyLayout LayOutKey(const Sheet& sheet) {
-  const Worksheet& record = sheet.record;
   KeyLayout key;
   key.heading = SheetLabel(sheet);
   key.label_column_mm = kKeyLabelColumnMm;
   size_t most = 0;
   double widest_em = 0;
-  KeySectionAnswers all[] = {{"Chains", ChainAnswerTexts(record)},
-                             {kProductSectionTitle, ProductTexts(record).answers},
-                             {kQuotientSectionTitle, QuotientTexts(record).answers}};
+  KeySectionAnswers all[] = {{"Chains", ChainAnswerTexts(sheet)},
+                             {kProductSectionTitle, ProductTexts(sheet).answers},
+                             {kQuotientSectionTitle, QuotientTexts(sheet).answers}};
   for (KeySectionAnswers& section : all) {
     if (section.answers.empty()) continue;
     most = std::max(most, section.answers.size());

@@ -17,7 +17,7 @@ inline constexpr int kKeysPerPage = 4;
 
 struct KeySectionAnswers {
   std::string_view label;
-  std::vector<std::string_view> answers;  // views into the record
+  std::vector<std::string_view> answers;  // views into the sheet
 };
 
 struct KeyLayout {
@@ -29,7 +29,7 @@ struct KeyLayout {
   double font_mm = 0;
 };
 
-// The key of one sheet; it points into `sheet.record` and lives as long as it.
+// The key of one sheet; it points into `sheet` and lives as long as it.
 KeyLayout LayOutKey(const Sheet& sheet);
 
 }  // namespace tovak::cli

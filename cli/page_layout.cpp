@@ -25,9 +25,9 @@ double TrailEm(const ColumnPlacement& p) {
   return p.trail_point * kPointEm + (p.trail - p.trail_point) * kDigitEm;
 }
 
-ChainTableLayout LayOutChains(const Worksheet& record) {
+ChainTableLayout LayOutChains(const Sheet& sheet) {
   ChainTableLayout table;
-  const auto chains = ChainTermTexts(record);
+  const auto chains = ChainTermTexts(sheet);
   double widest_em = NumberWidthEm(std::to_string(chains.size()));
   for (const auto& terms : chains) {
     table.columns.push_back(PlacePrintedColumn(terms, true));
@@ -79,9 +79,9 @@ PrintedColumn PlacePrintedColumn(std::vector<std::string_view> texts, bool align
   return placed;
 }
 
-SheetPageLayout LayOutSheetPage(const Worksheet& record) {
+SheetPageLayout LayOutSheetPage(const Sheet& sheet) {
   SheetPageLayout page;
-  if (ChainCount(record) > 0) page.chains = LayOutChains(record);
+  if (!sheet.chains.empty()) page.chains = LayOutChains(sheet);
 
   struct Measured {
     OperationTableLayout table;
@@ -93,8 +93,8 @@ SheetPageLayout LayOutSheetPage(const Worksheet& record) {
     Operation operation;
     OperationTexts texts;
   };
-  const Section sections[] = {{kProductSectionTitle, Operation::kMultiply, ProductTexts(record)},
-                              {kQuotientSectionTitle, Operation::kDivide, QuotientTexts(record)}};
+  const Section sections[] = {{kProductSectionTitle, Operation::kMultiply, ProductTexts(sheet)},
+                              {kQuotientSectionTitle, Operation::kDivide, QuotientTexts(sheet)}};
   for (const Section& section : sections) {
     if (section.texts.lefts.empty()) continue;
     present.push_back(

@@ -60,7 +60,7 @@ struct SheetPageLayout {
   std::vector<OperationTableLayout> operations;  // multiplication, then division
 };
 
-// The layout of one sheet; it points into `record` and lives as long as it.
-SheetPageLayout LayOutSheetPage(const Worksheet& record);
+// The layout of one sheet; it points into `sheet` and lives as long as it.
+SheetPageLayout LayOutSheetPage(const Sheet& sheet);
 
 }  // namespace tovak::cli
