@@ -30,7 +30,13 @@ std::string LastNameOfChain(const std::string& path) {
     const ssize_t length = readlink(current.c_str(), leads_to.data(), leads_to.size());
     if (length <= 0 || static_cast<size_t>(length) >= leads_to.size()) return current;
     leads_to.resize(static_cast<size_t>(length));
-    current = leads_to[0] == '/' ? leads_to : FolderOf(current) + "/" + leads_to;
+    if (leads_to[0] == '/') {
+      current = leads_to;
+    } else {
+      current = FolderOf(current);
+      current += '/';
+      current += leads_to;
+    }
   }
   return current;
 }

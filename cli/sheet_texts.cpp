@@ -1,5 +1,7 @@
 #include "sheet_texts.h"
 
+#include <utility>
+
 namespace tovak::cli {
 namespace {
 
@@ -21,8 +23,9 @@ OperationTexts OperationTextsOf(const Items<Question, Capacity>& questions, Numb
 std::vector<std::vector<std::string_view>> ChainTermTexts(const Sheet& sheet) {
   std::vector<std::vector<std::string_view>> chains;
   for (const Chain& chain : sheet.chains) {
-    std::vector<std::string_view>& terms = chains.emplace_back();
+    std::vector<std::string_view> terms;
     for (const Number& term : chain.terms) terms.push_back(term.text());
+    chains.push_back(std::move(terms));
   }
   return chains;
 }

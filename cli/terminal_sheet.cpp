@@ -84,6 +84,7 @@ std::vector<std::string> RightAlignedTexts(const std::vector<std::string_view>& 
   size_t width = 0;
   for (std::string_view text : texts) width = std::max(width, text.size());
   std::vector<std::string> aligned;
+  aligned.reserve(texts.size());
   for (std::string_view text : texts)
     aligned.push_back(RightAligned(text, static_cast<int>(width)));
   return aligned;

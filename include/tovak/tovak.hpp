@@ -99,8 +99,8 @@ class Number {
   explicit Number(std::string_view text) noexcept {
     length_ = static_cast<std::uint8_t>(text.size() < sizeof text_ ? text.size() : sizeof text_);
     std::memcpy(text_, text.data(), length_);
-    if (const std::optional<Decimal> value = parse_decimal(this->text())) {
-      value_ = *value;
+    if (const std::optional<Decimal> parsed = parse_decimal(this->text())) {
+      value_ = *parsed;
       has_value_ = true;
     }
   }
@@ -300,7 +300,9 @@ inline Quotient read_quotient(const QuotientQuestion& question) noexcept {
 // text to its 10 bytes.
 inline Sheet read_sheet(const Worksheet& record, std::uint32_t seed) noexcept {
   const auto clamp = [](std::int32_t count, int capacity) {
-    return count < 0 ? 0 : count > capacity ? capacity : static_cast<int>(count);
+    if (count < 0) return 0;
+    if (count > capacity) return capacity;
+    return static_cast<int>(count);
   };
   Sheet sheet;
   sheet.level = record.level;
