@@ -1,5 +1,8 @@
 // A file that appears whole or not at all: written under a temporary name
-// in the target's folder, then given the target's name in one step.
+// in the target's folder, then given the target's name in one step. The
+// folder is opened once and both names are taken relative to it, so the
+// temporary name fits wherever the target's name does, however long the
+// path to the folder.
 #pragma once
 
 #include <cstdio>
@@ -7,21 +10,30 @@
 
 namespace tovak::cli {
 
-// A new, empty temporary file in the folder of `target`; descriptor -1 and
-// errno set when it cannot be made. A short fixed name: the target's own
-// name may already be as long as a name can be.
-int CreateTemporaryBeside(const std::string& target, std::string& temporary_path);
+// A file's folder, open, and its last name in it.
+struct PlaceInFolder {
+  int folder = -1;  // a descriptor, or -1
+  std::string name;
+};
 
-// The temporary file open for writing with the mode a new file gets under
-// the umask; nullptr and errno set on failure (the descriptor is closed).
-FILE* OpenTemporaryStream(int descriptor);
+// Opens the folder of `path`; false and errno set when it cannot be opened.
+bool OpenPlaceOf(const std::string& path, PlaceInFolder& place);
+// Closes the folder (if open).
+void ClosePlace(PlaceInFolder& place);
+
+// A new, empty temporary file beside `target`, open for writing, with the
+// mode (and owner, where the process may) of the regular file it is to
+// replace, else the mode a new file gets under the umask. Its short name (".tovak-" and six
+// characters) goes in `temporary_name`. nullptr and errno set when it cannot
+// be made; nothing is left behind then.
+FILE* CreateTemporaryBeside(const PlaceInFolder& target, std::string& temporary_name);
 
 enum class CommitOutcome { kCommitted, kTargetExists, kFailed };
 
 // Puts the finished, closed temporary file at `target`, over an existing
 // file only with `replace`. kCommitted: the temporary name is gone.
 // kFailed: `error_number` says why, and the temporary file is still there.
-CommitOutcome MoveIntoPlace(const std::string& temporary, const std::string& target, bool replace,
-                            int& error_number);
+CommitOutcome MoveIntoPlace(const PlaceInFolder& target, const std::string& temporary_name,
+                            bool replace, int& error_number);
 
 }  // namespace tovak::cli

@@ -1,5 +1,6 @@
 #include "key_page_layout.h"
 
+#include <algorithm>
 #include <string>
 
 #include "font_metrics.h"
@@ -18,21 +19,21 @@ void AddText(PrintedPage& page, std::string text, double x, double baseline, dou
 }
 
 void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
-  const Worksheet& record = keyed.sheet.record;
-  const LevelPageSizes& sizes = PageSizesOf(record.level);
+  const Sheet& sheet = keyed.sheet;
+  const LevelPageSizes& sizes = PageSizesOf(sheet.level);
   const KeySizes& k = sizes.key;
   std::string heading = "Answer key  \xc2\xb7  ";
   if (keyed.total > 1) {
     heading += "Sheet " + std::to_string(keyed.index + 1) + " of " +
                std::to_string(keyed.total) + "  \xc2\xb7  ";
   }
-  heading += "Level " + std::to_string(record.level) + "  \xc2\xb7  Seed " +
+  heading += "Level " + std::to_string(sheet.level) + "  \xc2\xb7  Seed " +
              std::to_string(keyed.sheet.seed);
   AddText(page, heading, 0, top + 4.6, kKeyHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
   page.rules.push_back({0, top + 6.0, kPrintWidthMm, 0.3});
   top += 7.0;
 
-  const auto answers = ChainAnswerTexts(record);
+  const auto answers = ChainAnswerTexts(sheet);
   if (!answers.empty()) {
     AddText(page, std::string(kChainSectionTitle), 0, top + 4.0, k.number_font_mm,
             TextAlign::kLeft, TextStyle::kBold);
@@ -56,7 +57,7 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
     top += static_cast<double>((answers.size() + per_row - 1) / per_row) * k.chain_row_mm;
   }
 
-  const OperationTexts tables[] = {ProductTexts(record), QuotientTexts(record)};
+  const OperationTexts tables[] = {ProductTexts(sheet), QuotientTexts(sheet)};
   const std::string_view titles[] = {kProductSectionTitle, kQuotientSectionTitle};
   if (tables[0].answers.empty() && tables[1].answers.empty()) return;
   top += 3.0;
@@ -78,10 +79,12 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
 
 }  // namespace
 
-double KeyHeight(const Worksheet& record) {
-  const LevelPageSizes& sizes = PageSizesOf(record.level);
-  const int chain_rows = (ChainCount(record) + sizes.chains.per_row - 1) / sizes.chains.per_row;
-  const int operation_rows = std::max(ProductCount(record), QuotientCount(record));
+double KeyHeight(const Sheet& sheet) {
+  const LevelPageSizes& sizes = PageSizesOf(sheet.level);
+  const int per_row = sizes.chains.per_row;
+  const int chain_rows = (static_cast<int>(sheet.chains.size()) + per_row - 1) / per_row;
+  const int operation_rows =
+      static_cast<int>(std::max(sheet.products.size(), sheet.quotients.size()));
   return 7.0 + (chain_rows > 0 ? 5.0 + chain_rows * sizes.key.chain_row_mm : 0.0) +
          (operation_rows > 0 ? 3.0 + 5.0 + operation_rows * sizes.key.operation_row_mm : 0.0) +
          5.0;
@@ -91,7 +94,7 @@ std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets) {
   std::vector<PrintedPage> pages;
   double top = 0;
   for (const KeyedSheet& keyed : sheets) {
-    const double height = KeyHeight(keyed.sheet.record);
+    const double height = KeyHeight(keyed.sheet);
     if (pages.empty() || (top > 0 && top + height - 5.0 > kPrintHeightMm)) {
       pages.emplace_back().kind = PageKind::kKeys;
       top = 0;

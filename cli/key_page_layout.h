@@ -22,7 +22,7 @@ struct KeyedSheet {
 };
 
 // The height of one sheet's key.
-double KeyHeight(const Worksheet& record);
+double KeyHeight(const Sheet& sheet);
 
 // The keys of `sheets` in order, on as few pages as they fill.
 std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets);

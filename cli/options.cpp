@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "message_quoting.h"
@@ -7,20 +8,20 @@
 namespace tovak::cli {
 namespace {
 
-// Digits only, at most `max_digits` of them (enough for every valid value, so
-// the accumulation cannot overflow).
-std::optional<uint64_t> ParseDigits(const std::string& text, size_t max_digits) {
-  if (text.empty() || text.size() > max_digits) return std::nullopt;
+// Digits only. Leading zeros never count: the value alone decides whether a
+// number is in range, however it is written. A value beyond every range the
+// tool takes is kept at kBeyondEveryRange instead of overflowing.
+constexpr uint64_t kBeyondEveryRange = uint64_t{1} << 40;
+
+std::optional<uint64_t> ParseDigits(const std::string& text) {
+  if (text.empty()) return std::nullopt;
   uint64_t value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<uint64_t>(c - '0');
+    value = std::min(value * 10 + static_cast<uint64_t>(c - '0'), kBeyondEveryRange);
   }
   return value;
 }
-
-// Leading zeros are harmless ("007"), but cap the length generously.
-constexpr size_t kMaxDigits = 18;
 
 bool LooksLikeNegativeNumber(const std::string& text) {
   return text.size() > 1 && text[0] == '-' && text[1] >= '0' && text[1] <= '9';
@@ -36,14 +37,14 @@ ParsedCommandLine UsageError(std::string message) {
 }  // namespace
 
 std::optional<int> ParseLevel(const std::string& text) {
-  const auto value = ParseDigits(text, kMaxDigits);
+  const auto value = ParseDigits(text);
   if (!value || *value < 1 || *value > 10) return std::nullopt;
   return static_cast<int>(*value);
 }
 
 std::optional<uint32_t> ParseSeed(const std::string& text) {
   const bool negative = !text.empty() && text[0] == '-';
-  const auto magnitude = ParseDigits(negative ? text.substr(1) : text, kMaxDigits);
+  const auto magnitude = ParseDigits(negative ? text.substr(1) : text);
   if (!magnitude) return std::nullopt;
   if (negative) {
     if (*magnitude > 2147483648ull) return std::nullopt;
@@ -54,7 +55,7 @@ std::optional<uint32_t> ParseSeed(const std::string& text) {
 }
 
 std::optional<int> ParseCount(const std::string& text) {
-  const auto value = ParseDigits(text, kMaxDigits);
+  const auto value = ParseDigits(text);
   if (!value || *value < 1 || *value > static_cast<uint64_t>(kMaxCount)) return std::nullopt;
   return static_cast<int>(*value);
 }

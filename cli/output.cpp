@@ -1,5 +1,6 @@
 #include "output.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,10 +38,11 @@ void Output::Discard() {
   owns_stream_ = false;
   stream_ = nullptr;
   if (!temporary_.empty()) {
-    unlink(temporary_.c_str());
+    unlinkat(place_.folder, temporary_.c_str(), 0);
     temporary_.clear();
     StopRemovingOnInterrupt();
   }
+  ClosePlace(place_);
 }
 
 bool Output::OpenDirect(const std::string& shown) {
@@ -64,6 +66,9 @@ bool Output::Open(const std::optional<std::string>& path, bool replace) {
     case OutputPathKind::kFolder:
       error_ = "cannot write " + shown + ": it is a folder";
       return false;
+    case OutputPathKind::kLinkLoop:
+      error_ = "cannot write " + shown + ": " + std::strerror(ELOOP);
+      return false;
     case OutputPathKind::kDirect:
       return OpenDirect(shown);
     case OutputPathKind::kFile:
@@ -75,12 +80,11 @@ bool Output::Open(const std::optional<std::string>& path, bool replace) {
     return false;
   }
 
-  const int descriptor = CreateTemporaryBeside(target_, temporary_);
-  if (descriptor < 0) return Fail("cannot write " + shown, errno);
-  RemoveOnInterrupt(temporary_);
-  stream_ = OpenTemporaryStream(descriptor);
+  if (!OpenPlaceOf(target_, place_)) return Fail("cannot write " + shown, errno);
+  stream_ = CreateTemporaryBeside(place_, temporary_);
   if (stream_ == nullptr) return Fail("cannot write " + shown, errno);
   owns_stream_ = true;
+  RemoveOnInterrupt(place_.folder, temporary_);
   return true;
 }
 
@@ -119,10 +123,11 @@ bool Output::Commit() {
   if (std::fclose(stream) != 0) return Fail(what, errno);
 
   int error_number = 0;
-  switch (MoveIntoPlace(temporary_, target_, replace_, error_number)) {
+  switch (MoveIntoPlace(place_, temporary_, replace_, error_number)) {
     case CommitOutcome::kCommitted:
       temporary_.clear();
       StopRemovingOnInterrupt();
+      ClosePlace(place_);
       return true;
     case CommitOutcome::kTargetExists:
       error_ = AlreadyExists(target_);

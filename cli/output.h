@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "atomic_file.h"
+
 namespace tovak::cli {
 
 class Output {
@@ -44,7 +46,8 @@ class Output {
   FILE* stream_ = nullptr;
   bool owns_stream_ = false;
   std::string target_;     // the file named by -o; empty for standard output
-  std::string temporary_;  // the file written before the move; empty if direct
+  PlaceInFolder place_;    // the target's folder and name, while a temporary is written
+  std::string temporary_;  // the name written before the move, in place_'s folder; empty if direct
   bool replace_ = false;
   std::string error_;
 };

@@ -19,7 +19,7 @@ bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
   if (run_.total > 1) {
     heading.position = "Sheet " + std::to_string(index + 1) + " of " + std::to_string(run_.total);
   }
-  heading.reprint = ReprintCommand(run_.reprint, made.sheet.record.level, made.sheet.seed);
+  heading.reprint = ReprintCommand(run_.reprint, made.sheet.level, made.sheet.seed);
   return DrawPage(LayOutSheetPage(made.sheet, heading));
 }
 

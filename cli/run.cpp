@@ -15,6 +15,14 @@ namespace {
 
 void PrintError(const std::string& line) { std::fprintf(stderr, "tovak: %s\n", line.c_str()); }
 
+// Help or version text, or one line saying why it could not be written.
+int PrintToStandardOutput(std::string_view text) {
+  Output output;
+  if (output.Open(std::nullopt, false) && output.Write(text) && output.Commit()) return kExitOk;
+  PrintError(output.error());
+  return kExitOutputFailed;
+}
+
 // Every sheet made and written in seed order, each passed on as soon as it
 // is made; false with `error` set once the output or the format fails.
 bool WriteSheets(const Options& options, Output& output, std::string& error) {
@@ -39,11 +47,9 @@ int RunTool(const std::vector<std::string>& arguments) {
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
   switch (parsed.action) {
     case Action::kHelp:
-      std::fputs(HelpText().c_str(), stdout);
-      return std::fflush(stdout) == 0 ? kExitOk : kExitOutputFailed;
+      return PrintToStandardOutput(HelpText());
     case Action::kVersion:
-      std::fputs(VersionText().c_str(), stdout);
-      return std::fflush(stdout) == 0 ? kExitOk : kExitOutputFailed;
+      return PrintToStandardOutput(VersionText());
     case Action::kUsageError:
       PrintError(parsed.error);
       std::fputs(UsageText().c_str(), stderr);

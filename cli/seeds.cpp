@@ -41,6 +41,4 @@ uint32_t FirstSeed(std::optional<uint32_t> requested) {
   return requested && *requested != 0 ? *requested : RandomSeed();
 }
 
-int LibrarySeed(uint32_t seed) { return static_cast<int>(static_cast<int32_t>(seed)); }
-
 }  // namespace tovak::cli

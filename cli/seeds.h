@@ -23,7 +23,4 @@ uint32_t NextSeed(uint32_t seed);
 // The first seed of the run: the one asked for, or a random seed.
 uint32_t FirstSeed(std::optional<uint32_t> requested);
 
-// The seed as the library's int parameter takes it (the same 32 bits).
-int LibrarySeed(uint32_t seed);
-
 }  // namespace tovak::cli

@@ -37,7 +37,7 @@ double FittedSize(std::string_view text, double em_per_char, double size, double
 }
 
 void AddHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& heading) {
-  const std::string level = "Level " + std::to_string(sheet.record.level);
+  const std::string level = "Level " + std::to_string(sheet.level);
   AddText(page, level, 0, 7.0, kHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
   std::string seed_line = "Seed " + std::to_string(sheet.seed);
   if (!heading.position.empty()) seed_line = heading.position + "  \xc2\xb7  " + seed_line;
@@ -55,7 +55,7 @@ void AddHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& headin
           TextStyle::kPlain);
   AddText(page, "Date ______________", 94.0, 19.0, kPupilFontMm, TextAlign::kLeft,
           TextStyle::kPlain);
-  AddText(page, "Score ______ / " + std::to_string(QuestionCount(sheet.record)), kPrintWidthMm,
+  AddText(page, "Score ______ / " + std::to_string(QuestionCount(sheet)), kPrintWidthMm,
           19.0, kPupilFontMm, TextAlign::kRight, TextStyle::kPlain);
   // At the foot of the page, as long as it needs to be.
   const std::string reprint_label = "To print this sheet again: ";
@@ -73,8 +73,8 @@ void AddSectionScore(PrintedPage& page, size_t questions, double right, double t
           TextAlign::kRight, TextStyle::kPlain);
 }
 
-void AddChains(PrintedPage& page, const Worksheet& record, const ChainSizes& sizes, double top) {
-  const auto chains = ChainTermTexts(record);
+void AddChains(PrintedPage& page, const Sheet& sheet, const ChainSizes& sizes, double top) {
+  const auto chains = ChainTermTexts(sheet);
   if (chains.empty()) return;
   AddText(page, std::string(kChainSectionTitle), 0, top + 5.5, kSectionFontMm, TextAlign::kLeft,
           TextStyle::kBold);
@@ -169,12 +169,12 @@ void AddOperationTable(PrintedPage& page, const OperationTable& table, const Ope
   }
 }
 
-void AddOperations(PrintedPage& page, const Worksheet& record, const OperationSizes& sizes,
+void AddOperations(PrintedPage& page, const Sheet& sheet, const OperationSizes& sizes,
                    double top) {
   const OperationTable tables[] = {
-      {kProductSectionTitle, "\xc3\x97", ProductTexts(record), sizes.product_left_mm,
+      {kProductSectionTitle, "\xc3\x97", ProductTexts(sheet), sizes.product_left_mm,
        sizes.product_right_mm, sizes.product_box_mm},
-      {kQuotientSectionTitle, "\xc3\xb7", QuotientTexts(record), sizes.quotient_left_mm,
+      {kQuotientSectionTitle, "\xc3\xb7", QuotientTexts(sheet), sizes.quotient_left_mm,
        sizes.quotient_right_mm, sizes.quotient_box_mm}};
   top += kSectionGapMm;
   if (sizes.instruction) {
@@ -191,29 +191,29 @@ void AddOperations(PrintedPage& page, const Worksheet& record, const OperationSi
 
 }  // namespace
 
-int QuestionCount(const Worksheet& record) {
-  return ChainCount(record) + ProductCount(record) + QuotientCount(record);
+int QuestionCount(const Sheet& sheet) {
+  return static_cast<int>(sheet.chains.size() + sheet.products.size() + sheet.quotients.size());
 }
 
 PrintedPage LayOutSheetPage(const Sheet& sheet, const PageHeading& heading) {
   PrintedPage page;
   page.kind = PageKind::kSheet;
-  page.level = sheet.record.level;
+  page.level = sheet.level;
   page.seed = sheet.seed;
-  const LevelPageSizes& sizes = PageSizesOf(sheet.record.level);
+  const LevelPageSizes& sizes = PageSizesOf(sheet.level);
   AddHeading(page, sheet, heading);
   double top = kSheetHeaderMm;
-  AddChains(page, sheet.record, sizes.chains, top);
-  if (ChainCount(sheet.record) > 0) {
+  AddChains(page, sheet, sizes.chains, top);
+  if (!sheet.chains.empty()) {
     top += kSectionHeadingMm + (10 / sizes.chains.per_row) * sizes.chains.block_mm +
            (10 / sizes.chains.per_row - 1) * kChainBlockGapMm;
   }
-  if (ProductCount(sheet.record) + QuotientCount(sheet.record) > 0) {
+  if (!sheet.products.empty() || !sheet.quotients.empty()) {
     // A hand-made record may hold questions its level has not: they get
     // the sizes of level 1, whose questions are the widest.
     const OperationSizes& operations =
         sizes.operations.present ? sizes.operations : PageSizesOf(1).operations;
-    AddOperations(page, sheet.record, operations, top);
+    AddOperations(page, sheet, operations, top);
   }
   return page;
 }

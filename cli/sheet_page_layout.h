@@ -30,6 +30,6 @@ struct PageHeading {
 PrintedPage LayOutSheetPage(const Sheet& sheet, const PageHeading& heading);
 
 // The number of questions a sheet's score counts.
-int QuestionCount(const Worksheet& record);
+int QuestionCount(const Sheet& sheet);
 
 }  // namespace tovak::cli

@@ -1,17 +1,17 @@
 #include "sheet_source.h"
 
 #include "seeds.h"
-#include "text_format.h"
 
 namespace tovak::cli {
 
 MadeSheet LevelSheetSource::Make(int index) const {
   MadeSheet made;
-  made.sheet.seed = SeedAt(first_seed_, index);
+  const uint32_t seed = SeedAt(first_seed_, index);  // never 0, which would mean the clock
   if (content_ == SheetContent::kLibraryText) {
-    made.text = LibraryText(LevelAt(index), made.sheet.seed);
+    made.sheet.seed = seed;
+    made.text = tovak::encode(LevelAt(index), seed);
   } else {
-    GetLevelWithSeed(&made.sheet.record, LevelAt(index), LibrarySeed(made.sheet.seed));
+    made.sheet = tovak::generate(LevelAt(index), seed);
   }
   return made;
 }

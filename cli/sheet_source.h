@@ -16,7 +16,7 @@ namespace tovak::cli {
 enum class SheetContent { kRecord, kLibraryText };
 
 struct MadeSheet {
-  Sheet sheet;       // seed always; the record with SheetContent::kRecord
+  Sheet sheet;       // seed always; the questions with SheetContent::kRecord
   std::string text;  // the library's encoded text with SheetContent::kLibraryText
 };
 

@@ -1,6 +1,6 @@
 // The texts of a sheet's questions, section by section, in the order they are
 // printed: what every layout (terminal, printed page, key) starts from. The
-// views point into the sheet's record and live as long as it does.
+// views point into the sheet and live as long as it does.
 #pragma once
 
 #include <string>
@@ -22,10 +22,10 @@ struct OperationTexts {
 };
 
 // The terms of each chain, one vector per chain.
-std::vector<std::vector<std::string_view>> ChainTermTexts(const Worksheet& record);
-std::vector<std::string_view> ChainAnswerTexts(const Worksheet& record);
-OperationTexts ProductTexts(const Worksheet& record);
-OperationTexts QuotientTexts(const Worksheet& record);
+std::vector<std::vector<std::string_view>> ChainTermTexts(const Sheet& sheet);
+std::vector<std::string_view> ChainAnswerTexts(const Sheet& sheet);
+OperationTexts ProductTexts(const Sheet& sheet);
+OperationTexts QuotientTexts(const Sheet& sheet);
 
 // "Level 10, seed 5": how a printed page names a sheet.
 std::string SheetLabel(const Sheet& sheet);

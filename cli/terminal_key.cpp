@@ -34,13 +34,12 @@ void AddKeyEntries(std::string& out, std::string_view title,
 }  // namespace
 
 std::string FormatTerminalKey(const Sheet& sheet) {
-  const Worksheet& record = sheet.record;
   std::string out;
-  AppendLine(out, "Answer key: level " + std::to_string(record.level) + ", seed " +
+  AppendLine(out, "Answer key: level " + std::to_string(sheet.level) + ", seed " +
                       std::to_string(sheet.seed));
-  AddKeyEntries(out, kChainSectionTitle, ChainAnswerTexts(record));
-  AddKeyEntries(out, kProductSectionTitle, ProductTexts(record).answers);
-  AddKeyEntries(out, kQuotientSectionTitle, QuotientTexts(record).answers);
+  AddKeyEntries(out, kChainSectionTitle, ChainAnswerTexts(sheet));
+  AddKeyEntries(out, kProductSectionTitle, ProductTexts(sheet).answers);
+  AddKeyEntries(out, kQuotientSectionTitle, QuotientTexts(sheet).answers);
   return out;
 }
 

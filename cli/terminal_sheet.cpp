@@ -26,7 +26,7 @@ std::vector<std::string> PointAlignedTexts(const std::vector<std::string_view>& 
 }
 
 std::string Heading(const Sheet& sheet) {
-  const std::string level = std::to_string(sheet.record.level);
+  const std::string level = std::to_string(sheet.level);
   const std::string seed = std::to_string(sheet.seed);
   std::string out;
   AppendLine(out, "Level " + level + " worksheet, seed " + seed);
@@ -34,8 +34,8 @@ std::string Heading(const Sheet& sheet) {
   return out;
 }
 
-void AddChainColumns(std::string& out, const Worksheet& record) {
-  const auto chains = ChainTermTexts(record);
+void AddChainColumns(std::string& out, const Sheet& sheet) {
+  const auto chains = ChainTermTexts(sheet);
   if (chains.empty()) return;
   const int count = static_cast<int>(chains.size());
 
@@ -84,6 +84,7 @@ std::vector<std::string> RightAlignedTexts(const std::vector<std::string_view>& 
   size_t width = 0;
   for (std::string_view text : texts) width = std::max(width, text.size());
   std::vector<std::string> aligned;
+  aligned.reserve(texts.size());
   for (std::string_view text : texts)
     aligned.push_back(RightAligned(text, static_cast<int>(width)));
   return aligned;
@@ -113,13 +114,12 @@ void AddOperationLines(std::string& out, std::string_view title, std::string_vie
 }  // namespace
 
 std::string FormatTerminalSheet(const Sheet& sheet) {
-  const Worksheet& record = sheet.record;
   std::string out = Heading(sheet);
   AppendLine(out, "Name: ______________________   Date: ____________");
   AppendLine(out, "");
-  AddChainColumns(out, record);
-  AddOperationLines(out, kProductSectionTitle, "x", ProductTexts(record));
-  AddOperationLines(out, kQuotientSectionTitle, "/", QuotientTexts(record));
+  AddChainColumns(out, sheet);
+  AddOperationLines(out, kProductSectionTitle, "x", ProductTexts(sheet));
+  AddOperationLines(out, kQuotientSectionTitle, "/", QuotientTexts(sheet));
   return out;
 }
 

@@ -9,9 +9,6 @@
 
 namespace tovak::cli {
 
-// The encoded text of the sheet of `level` and `seed`, without a newline.
-std::string LibraryText(int level, uint32_t seed);
-
 class TextLineWriter final : public SheetWriter {
  public:
   explicit TextLineWriter(WritePiece write) : write_(std::move(write)) {}

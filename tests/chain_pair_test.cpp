@@ -80,6 +80,7 @@ TEST(ChainClock, SeededSheetsNeverReadIt) {
 
 int RunCallZero(GeneratorState& state, int level, int32_t seed, int32_t bound) {
   Prepare(state, seed, StillClock());
+  WriteHeader(state, level);  // the level outline's part
   state.bounds.chain_pair_attempts = bound;
   return BuildChainPair(state, ChainProfileOf(level), 0);
 }
@@ -107,7 +108,6 @@ TEST(ChainPairAttemptBound, GivesUpWhenTheBoundthAttemptFails) {
     EXPECT_EQ(RunCallZero(state, level, seed, lo - 1), -1) << "level " << level;
     EXPECT_TRUE(Untouched(state.sheet.chains[0])) << "level " << level;
     EXPECT_TRUE(Untouched(state.sheet.chains[5])) << "level " << level;
-    ExpectHeader(state.sheet, level);
 
     EXPECT_EQ(RunCallZero(state, level, seed, lo), 0) << "level " << level;
     EXPECT_TRUE(SameChain(state.sheet.chains[0], whole)) << "level " << level;
@@ -123,6 +123,7 @@ TEST(ChainPairAttemptBound, LevelGivesUpAtOnceAndStartsAgain) {
     // Call by call, as far as the first call that gives up.
     GeneratorState reference;
     Prepare(reference, 3, StillClock());
+    WriteHeader(reference, level);
     reference.bounds.chain_pair_attempts = bound;
     int s = 0;
     while (s < kChainPairs && BuildChainPair(reference, ChainProfileOf(level), s) == 0) ++s;
@@ -131,15 +132,15 @@ TEST(ChainPairAttemptBound, LevelGivesUpAtOnceAndStartsAgain) {
     GeneratorState state;
     Prepare(state, 3, StillClock());
     state.bounds.chain_pair_attempts = bound;
-    int (*const generate[])(GeneratorState&) = {GenerateLevel1, GenerateLevel2, GenerateLevel3,
-                                                GenerateLevel4};
-    EXPECT_EQ(generate[level - 1](state), -1) << "level " << level;
+    EXPECT_EQ(GenerateLevel(level, state), -1) << "level " << level;
+    // The header is the level's, written even when its chain section gives up.
+    ExpectHeader(state.sheet, level);
     // Nothing ran after the call that gave up: same record, same draws.
     EXPECT_EQ(std::memcmp(&state.sheet, &reference.sheet, sizeof state.sheet), 0);
     EXPECT_EQ(state.random.draws(), reference.random.draws());
 
     // Starting again on the same state, as the host does, ends in a sheet.
-    while (generate[level - 1](state) == -1) {
+    while (GenerateLevel(level, state) == -1) {
     }
     const std::string where = "level " + std::to_string(level) + " after restarts";
     ExpectChainSection(state.sheet, level, where.c_str(), false);
@@ -173,6 +174,7 @@ TEST(HopelessWidthRedraw, SeedsThatPickOneMatchTheirGoldenSheets) {
 
     GeneratorState state;
     Prepare(state, c.seed, StillClock());
+    WriteHeader(state, c.level);
     int hopeless_calls = 0;
     for (int s = 0; s < kChainPairs; ++s) {
       // What the call would pick without the redraw.

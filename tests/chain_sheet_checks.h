@@ -10,6 +10,7 @@
 #include <string>
 
 #include "chains/chain_level_profile.h"
+#include "chains/width_adjacency.h"
 #include "chains/width_string.h"
 #include "frame/number_text.h"
 #include "sheet_helpers.h"

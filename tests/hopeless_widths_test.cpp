@@ -11,6 +11,7 @@
 #include <string>
 
 #include "chains/chain_level_profile.h"
+#include "chains/width_adjacency.h"
 #include "chains/width_string.h"
 
 namespace tovak {

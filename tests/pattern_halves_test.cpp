@@ -101,7 +101,7 @@ TEST(PatternHalves, Level5Seed1648RedrawsItsFirstPicks) {
   // subtractions; kept, that half would start again forever.
   RandomSource first;
   first.Seed(1648);
-  int picks[kSheetChains];
+  int picks[kSectionQuestions];
   DrawPatternPicks(first, 48, picks);
   const auto hopeless = HopelessPatternsOf(5);
   int fewest_usable = 5;

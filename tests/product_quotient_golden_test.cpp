@@ -72,11 +72,11 @@ enum class Reach { kProductsEndingAt, kBothSections };
 
 bool Reproduces(GeneratorState state, int level, Reach reach, uint64_t product_end,
                 const GoldenTail& tail) {
-  const ProductSectionResult products = BuildProductSection(state, level);
+  const DecimalPositions positions = BuildProductSection(state, level);
   if (ProductGroups(state.sheet) != tail.products) return false;
   if (reach == Reach::kProductsEndingAt) return state.random.draws() == product_end;
   if (state.random.draws() >= tail.draws) return false;
-  BuildQuotientSection(state, level, products.positions);
+  BuildQuotientSection(state, level, positions);
   return state.random.draws() == tail.draws && QuotientGroups(state.sheet) == tail.quotients;
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/generator_state.h"
+#include "sheet_helpers.h"
+
 namespace tovak {
 namespace {
 
@@ -25,11 +28,21 @@ TEST(RandomSource, DrawIsNonNegativeHalfOfNext32) {
   }
 }
 
+// A call's seed is a signed int; the source is seeded with the unsigned
+// value of its bits, so every seed from -2^31 to 2^31 - 1 names a sheet.
 TEST(RandomSource, NegativeSeedIsTakenAsUnsigned) {
-  RandomSource a, b;
-  a.Seed(static_cast<uint32_t>(-1));
-  b.Seed(0xffffffffu);
-  EXPECT_EQ(a.Next32(), b.Next32());
+  struct Case {
+    int32_t seed;
+    uint32_t stands_for;
+  };
+  for (const Case c : {Case{-1, 0xffffffffu}, Case{-2147483647 - 1, 0x80000000u},
+                       Case{2147483647, 0x7fffffffu}, Case{-2, 0xfffffffeu}}) {
+    GeneratorState state{};
+    InitGenerator(state, c.seed, testing::StillClock());
+    RandomSource expected;
+    expected.Seed(c.stands_for);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(state.random.Next32(), expected.Next32()) << c.seed;
+  }
 }
 
 }  // namespace

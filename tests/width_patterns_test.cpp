@@ -47,9 +47,9 @@ TEST(WidthPatterns, PicksStayInTheTableAndNeverRepeatTheChainBefore) {
     for (uint32_t seed = 1; seed <= 300; ++seed) {
       RandomSource random;
       random.Seed(seed);
-      int picks[kSheetChains];
+      int picks[kSectionQuestions];
       DrawPatternPicks(random, size, picks);
-      for (int q = 0; q < kSheetChains; ++q) {
+      for (int q = 0; q < kSectionQuestions; ++q) {
         ASSERT_GE(picks[q], 0);
         ASSERT_LT(picks[q], size);
         values.insert(picks[q]);

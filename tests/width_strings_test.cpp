@@ -7,8 +7,11 @@
 #include <string>
 
 #include "chains/chain_level_profile.h"
+#include "chains/chain_pair.h"
 #include "chains/width_candidates.h"
+#include "chains/width_adjacency.h"
 #include "chains/width_string.h"
+#include "sheet_helpers.h"
 
 namespace tovak {
 namespace {
@@ -61,19 +64,42 @@ TEST(WidthCandidates, TwentyDistinctPassingRearrangementsAtEveryLevel) {
   }
 }
 
-TEST(WidthCandidates, SameSeedSameCandidatesAndPicks) {
-  RandomSource a, b;
-  a.Seed(77);
-  b.Seed(77);
-  WidthCandidates ca, cb;
-  CollectWidthCandidates(a, "44332211", AllWidths(), ca);
-  CollectWidthCandidates(b, "44332211", AllWidths(), cb);
-  for (int k = 0; k < kWidthCandidates; ++k) EXPECT_EQ(ca.slot[k], cb.slot[k]) << k;
-  const WidthPicks pa = PickWidthStrings(a, ca);
-  const WidthPicks pb = PickWidthStrings(b, cb);
-  EXPECT_EQ(pa.whole, pb.whole);
-  EXPECT_EQ(pa.decimal, pb.decimal);
-  EXPECT_EQ(a.draws(), b.draws());
+// The widths of a written chain, read back from its term texts.
+std::string WidthsOf(const ChainQuestion& chain) {
+  std::string widths;
+  for (int k = 0; k < chain.term_count; ++k) {
+    const testing::ParsedNumber n = testing::ParseNumber(chain.terms[k]);
+    EXPECT_TRUE(n.ok) << chain.terms[k];
+    widths += std::to_string(std::to_string(n.value < 0 ? -n.value : n.value).size());
+  }
+  return widths;
+}
+
+// A chain pair call draws its twenty candidates first and its two picks
+// next; its whole-number chain follows the first pick, its two-decimal chain
+// the second, and a subtracting call picks around the hopeless strings.
+TEST(WidthCandidates, AChainPairFollowsTheCandidatesAndPicksOfItsDraws) {
+  for (int level = 1; level <= 4; ++level) {
+    const ChainLevelProfile& profile = ChainProfileOf(level);
+    for (const int s : {0, kFirstSubtractingPair}) {
+      for (int32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("level " + std::to_string(level) + " call " + std::to_string(s) + " seed " +
+                     std::to_string(seed));
+        GeneratorState state{};
+        InitGenerator(state, seed, testing::StillClock());
+        RandomSource probe = state.random;
+        WidthCandidates candidates;
+        CollectWidthCandidates(probe, profile.base_widths, AllWidths(), candidates);
+        const WidthPicks picks =
+            PickWidthStrings(probe, candidates,
+                             s >= kFirstSubtractingPair ? profile.hopeless_for_subtraction
+                                                        : std::span<const char* const>{});
+        ASSERT_EQ(BuildChainPair(state, profile, s), 0);
+        EXPECT_EQ(WidthsOf(state.sheet.chains[s]), candidates.slot[picks.whole].text);
+        EXPECT_EQ(WidthsOf(state.sheet.chains[s + 5]), candidates.slot[picks.decimal].text);
+      }
+    }
+  }
 }
 
 // Candidates named "0" to "19" (not width strings, but the picks only compare).

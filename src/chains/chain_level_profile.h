@@ -19,7 +19,7 @@ enum class ChainMaker {
   kPattern,  // pattern terms only
 };
 
-// Positions first, first + 1, ..., first + span - 1, drawn as first + rand() % span.
+// Positions first, first + 1, ..., first + span - 1, drawn as first + Below(span).
 struct PositionRange {
   int first;
   int span;

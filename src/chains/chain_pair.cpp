@@ -3,41 +3,36 @@
 #include <algorithm>
 #include <span>
 
+#include "chains/chain_checks.h"
 #include "chains/chain_pools.h"
 #include "chains/chain_signs.h"
 #include "chains/chain_writing.h"
 #include "chains/pattern_chain.h"
 #include "chains/ten_term_chain.h"
 #include "chains/width_candidates.h"
-#include "frame/number_text.h"
 
 namespace tovak {
 namespace {
 
 constexpr int kPairSubtractions = 3;
 
+// The first n terms of the chain the profile's maker composes.
 bool MakeChain(RandomSource& random, const ChainLevelProfile& profile, ChainDigitPool& pool,
-               const WidthString& widths, int n, ChainValues& chain) {
-  ChainTerms out;
+               const WidthString& widths, int n, ChainTerms& chain) {
   const bool made = profile.maker == ChainMaker::kTenTerm
-                        ? BuildTenTermChain(random, pool, widths, out)
-                        : BuildPatternChain(random, pool, out, widths.text);
+                        ? BuildTenTermChain(random, pool, widths, chain)
+                        : BuildPatternChain(random, pool, chain, widths.text);
   if (!made) return false;
-  chain.n = n;
-  for (int v = 0; v < n; ++v) chain.term[v] = out[v];
+  chain.resize(static_cast<std::size_t>(n));
   return true;
 }
 
-bool NeighboursDiffer(const ChainValues& chain) {
-  for (int v = 0; v + 1 < chain.n; ++v) {
-    if (SharesDigit(chain.term[v], chain.term[v + 1])) return false;
-  }
-  return true;
-}
+int TermsOf(const ChainTerms& chain) { return static_cast<int>(chain.size()); }
 
-bool SettleSigns(RandomSource& random, ChainValues& chain, bool subtracts, int32_t limit) {
-  return subtracts ? PlaceSubtractions(random, chain.term, chain.n, kPairSubtractions, limit)
-                   : chain.Sum() < limit;
+bool SettleSigns(RandomSource& random, ChainTerms& chain, bool subtracts, int32_t limit) {
+  return subtracts
+             ? PlaceSubtractions(random, chain.begin(), TermsOf(chain), kPairSubtractions, limit)
+             : RunningTotalsWithin(chain.begin(), TermsOf(chain), limit);
 }
 
 struct PairPlan {
@@ -51,8 +46,8 @@ struct PairPlan {
 
 // One attempt from fresh pools; every failing step ends it before the next
 // step draws.
-bool TryChainPair(RandomSource& random, const PairPlan& plan, ChainValues& whole,
-                  ChainValues& decimal) {
+bool TryChainPair(RandomSource& random, const PairPlan& plan, ChainTerms& whole,
+                  ChainTerms& decimal) {
   ChainDigitPool pool_a;
   ChainDigitPool pool_b;
   BuildChainPools(random, plan.profile, pool_a, pool_b);
@@ -60,7 +55,10 @@ bool TryChainPair(RandomSource& random, const PairPlan& plan, ChainValues& whole
   if (!MakeChain(random, plan.profile, pool_b, plan.decimal_widths, plan.n, decimal)) {
     return false;
   }
-  if (!NeighboursDiffer(whole) || !NeighboursDiffer(decimal)) return false;
+  if (!NeighbouringTermsShareNoDigit(whole.begin(), TermsOf(whole)) ||
+      !NeighbouringTermsShareNoDigit(decimal.begin(), TermsOf(decimal))) {
+    return false;
+  }
   if (!SettleSigns(random, whole, plan.subtracts, plan.limit)) return false;
   return SettleSigns(random, decimal, plan.subtracts, plan.limit);
 }
@@ -73,7 +71,6 @@ int BuildChainPair(GeneratorState& state, const ChainLevelProfile& profile, int 
   WidthCandidates candidates;
   CollectWidthCandidates(random, profile.base_widths, AllWidths(), candidates);
 
-  WriteHeader(state, profile.level);
   const LevelSettings& settings = state.SettingsOf(profile.level);
   // The term arrays hold the base string's terms; a count outside 1 to that
   // room would index past them or divide by zero in the sign draws.
@@ -89,8 +86,8 @@ int BuildChainPair(GeneratorState& state, const ChainLevelProfile& profile, int 
 
   // Counting attempts, not time, bounds a call that cannot finish: the
   // same seed then gives the same sheet on any machine.
-  ChainValues whole;
-  ChainValues decimal;
+  ChainTerms whole;
+  ChainTerms decimal;
   for (int32_t attempt = 1; !TryChainPair(random, plan, whole, decimal); ++attempt) {
     if (attempt >= state.bounds.chain_pair_attempts) return -1;
   }

@@ -11,7 +11,7 @@ constexpr int kChainPairs = 5;
 // Calls from this index on subtract three terms in each of their chains.
 constexpr int kFirstSubtractingPair = 3;
 
-// Call s (0 to 4): writes the header and chains s and s + 5. Returns 0 with
+// Call s (0 to 4): writes chains s and s + 5. Returns 0 with
 // both written, or -1 with neither touched when the level must start again
 // after state.bounds.chain_pair_attempts failed attempts.
 int BuildChainPair(GeneratorState& state, const ChainLevelProfile& profile, int s);

@@ -2,14 +2,12 @@
 
 #include <utility>
 
+#include "frame/counted_swaps.h"
+
 namespace tovak {
 namespace {
 
 constexpr int kSplitTailFrom = 20;
-
-int DrawPosition(RandomSource& random, PositionRange range) {
-  return range.first + random.Draw() % range.span;
-}
 
 void FillStart(RandomSource& random, const ChainLevelProfile& profile, ChainDigitPool& a,
                ChainDigitPool& b) {
@@ -35,19 +33,14 @@ void FillStart(RandomSource& random, const ChainLevelProfile& profile, ChainDigi
     }
   }
   if (profile.pool_start == PoolStart::kNonZeroCycleOneZero) {
-    a[random.Draw() % n] = 0;
-    b[random.Draw() % n] = 0;
+    a[random.Below(n)] = 0;
+    b[random.Below(n)] = 0;
   }
 }
 
 void Shuffle(RandomSource& random, const ChainLevelProfile& profile, ChainDigitPool& pool) {
-  for (int made = 0; made < profile.counted_swaps;) {
-    const int i = DrawPosition(random, profile.swap_at);
-    const int j = DrawPosition(random, profile.swap_at);
-    if (i == j) continue;
-    std::swap(pool[i], pool[j]);
-    ++made;
-  }
+  SwapDifferentPositions(random, pool.begin() + profile.swap_at.first, profile.swap_at.span,
+                         profile.counted_swaps);
 }
 
 }  // namespace
@@ -55,14 +48,11 @@ void Shuffle(RandomSource& random, const ChainLevelProfile& profile, ChainDigitP
 void BuildChainPools(RandomSource& random, const ChainLevelProfile& profile, ChainDigitPool& a,
                      ChainDigitPool& b) {
   FillStart(random, profile, a, b);
-  for (int e = 0; e < profile.exchanges; ++e) {
-    int x, y;
-    do {
-      x = DrawPosition(random, profile.exchange_at);
-      y = DrawPosition(random, profile.exchange_at);
-    } while (x == y);
-    std::swap(a[x], b[y]);
-  }
+  // Each exchange takes a digit of A and one of B from two different
+  // positions of the range.
+  const int first = profile.exchange_at.first;
+  SwapDifferentPositions(random, profile.exchange_at.span, profile.exchanges,
+                         [&](int32_t x, int32_t y) { std::swap(a[first + x], b[first + y]); });
   Shuffle(random, profile, a);
   Shuffle(random, profile, b);
 }

@@ -4,24 +4,12 @@
 
 #include <cstdint>
 
-#include "chains/chain_digits.h"
 #include "frame/random_source.h"
 
 namespace tovak {
 
-// The terms of one chain of a pair, as plain integers; negative when subtracted.
-struct ChainValues {
-  int32_t term[kMaxChainTerms] = {};
-  int n = 0;
-
-  int32_t Sum() const;
-};
-
-// True when every running total of the first n terms lies in [0, limit).
-bool TotalsWithin(const int32_t* terms, int n, int32_t limit);
-
 // Up to thirty tries of `count` (2 or 3) subtracted terms: each try draws the
-// positions in order, Draw() % n each, and is refused when two are equal or
+// positions in order, Below(n) each, and is refused when two are equal or
 // neighbours or when a running total leaves [0, limit). True with the first
 // accepted try's signs in place; false with every term as it was.
 bool PlaceSubtractions(RandomSource& random, int32_t* terms, int n, int count, int32_t limit);

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <utility>
 
+#include "frame/counted_swaps.h"
+
 namespace tovak {
 namespace {
 
@@ -25,9 +27,10 @@ bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& o
   for (int p = 0; p < size; ++p) {
     const int d = pool[p];
     ++count[d];
-    if (pick[d] == -1) {
+    // Two branches, not one condition: the draw is made only for a repeat.
+    if (pick[d] == -1) {  // NOLINT(bugprone-branch-clone)
       pick[d] = p;
-    } else if (random.Draw() % 3 == 0) {
+    } else if (random.Below(3) == 0) {
       pick[d] = p;
     }
   }
@@ -43,7 +46,7 @@ bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& o
   for (int d = 0; d < 10; ++d) available[d] = count[d] != 0;
   int lead[kMaxChainTerms];
   for (int i = 0; i < n;) {
-    const int d = random.Draw() % 9 + 1;
+    const int d = random.Below(9) + 1;
     lead[i] = pick[d];
     i += available[d];
     available[d] = 0;
@@ -83,13 +86,9 @@ bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& o
     out.clear();
     // A chain of one term has no second start to exchange with.
     if (attempt > 1 && n >= 2) {
-      for (int made = 0; made < kStartExchanges;) {
-        const int a = random.Draw() % n;
-        const int b = random.Draw() % n;
-        if (a == b) continue;
-        std::swap(pool[start[b]], pool[start[a]]);
-        ++made;
-      }
+      SwapDifferentPositions(random, n, kStartExchanges, [&](int32_t a, int32_t b) {
+        std::swap(pool[start[a]], pool[start[b]]);
+      });
     }
 
     bool failed = false;

@@ -3,53 +3,46 @@
 #include <cstring>
 #include <utility>
 
-#include "chains/chain_digits.h"
+#include "chains/chain_checks.h"
 #include "chains/chain_signs.h"
-#include "chains/pattern_chain.h"
+#include "chains/digit_grid.h"
 #include "chains/term_grid.h"
 #include "chains/width_patterns.h"
-#include "frame/number_text.h"
 
 namespace tovak {
 namespace {
 
 constexpr int kHalfChains = 5;
-constexpr int kMaxRows = 14;
-constexpr int kMaxRandomCells = 7;
-constexpr int kSignPasses = 6;
+constexpr int kHalfSignPasses = 6;
 // The half's chains 3 and 4 carry the subtractions.
 constexpr int kFirstSubtraction = 3;
 
 constexpr const char* kLevel5Hopeless[] = {"1232123", "1212323", "1232321", "1231232", "1232312"};
 constexpr const char* kLevel6Hopeless[] = {"1231212"};
 
-struct Cell {
-  int row;
-  int column;
-};
-
 struct HalfProfile {
   std::span<const char* const> patterns;
   std::span<const char* const> hopeless;
   int terms;  // widths per pattern
-  int rows;   // digits per chain
-  Cell random_cells[kMaxRandomCells];
-  int random_cell_count;
-  int counted_swaps;
+  DigitGridProfile grid;  // one per half
   int subtracted;        // terms negated in each subtraction chain
   bool equal_term_test;  // neighbouring chains may not repeat a term in place
   int first_decimal;     // chains from here on are shown with two decimals
 };
 
-const HalfProfile& ProfileOf(int level) {
+const HalfProfile& HalfProfileOf(int level) {
   static const HalfProfile kLevel5 = {
       .patterns = kLevel5Patterns,
       .hopeless = kLevel5Hopeless,
       .terms = 7,
-      .rows = 14,
-      .random_cells = {{12, 3}, {12, 4}, {13, 0}, {13, 1}, {13, 2}, {13, 3}, {13, 4}},
-      .random_cell_count = 7,
-      .counted_swaps = 50,
+      .grid = {.columns = kHalfChains,
+               .rows = 14,
+               .random_cells = 7,
+               .random_low = 0,
+               .random_span = 10,
+               .swaps = 50,
+               .every_try_counts = false,
+               .numbering = CellNumbering::kDownColumns},
       .subtracted = 3,
       .equal_term_test = false,
       .first_decimal = 5,
@@ -58,25 +51,33 @@ const HalfProfile& ProfileOf(int level) {
       .patterns = kLevel6Patterns,
       .hopeless = kLevel6Hopeless,
       .terms = 7,
-      .rows = 12,
-      .random_cells = {{10, 4}, {11, 0}, {11, 1}, {11, 2}, {11, 3}, {11, 4}},
-      .random_cell_count = 6,
-      .counted_swaps = 30,
+      .grid = {.columns = kHalfChains,
+               .rows = 12,
+               .random_cells = 6,
+               .random_low = 0,
+               .random_span = 10,
+               .swaps = 30,
+               .every_try_counts = false,
+               .numbering = CellNumbering::kDownColumns},
       .subtracted = 3,
       .equal_term_test = false,
-      .first_decimal = kSheetChains,
+      .first_decimal = kSectionQuestions,
   };
   static const HalfProfile kLevel7 = {
       .patterns = kLevel7Patterns,
       .hopeless = {},
       .terms = 6,
-      .rows = 10,
-      .random_cells = {{9, 0}, {9, 1}, {9, 2}, {9, 3}, {9, 4}},
-      .random_cell_count = 5,
-      .counted_swaps = 30,
+      .grid = {.columns = kHalfChains,
+               .rows = 10,
+               .random_cells = 5,
+               .random_low = 0,
+               .random_span = 10,
+               .swaps = 30,
+               .every_try_counts = false,
+               .numbering = CellNumbering::kDownColumns},
       .subtracted = 2,
       .equal_term_test = true,
-      .first_decimal = kSheetChains,
+      .first_decimal = kSectionQuestions,
   };
   switch (level) {
     case 5:
@@ -97,40 +98,13 @@ bool IsHopeless(const HalfProfile& profile, int pick) {
 
 // Every half must hold two patterns that can take its subtractions, or it
 // could be started again forever.
-bool HalvesCanSubtract(const HalfProfile& profile, const int (&picks)[kSheetChains]) {
-  for (int base = 0; base < kSheetChains; base += kHalfChains) {
+bool HalvesCanSubtract(const HalfProfile& profile, const int (&picks)[kSectionQuestions]) {
+  for (int base = 0; base < kSectionQuestions; base += kHalfChains) {
     int usable = 0;
     for (int j = 0; j < kHalfChains; ++j) usable += !IsHopeless(profile, picks[base + j]);
     if (usable < 2) return false;
   }
   return true;
-}
-
-struct HalfWork {
-  // Column-major: cell x lies in column x / rows, row x % rows, so each
-  // column is one chain's pool.
-  int32_t cell[kHalfChains * kMaxRows];
-  ChainDigitPool pool;
-  ChainTerms terms;
-};
-
-void FillGrid(const HalfProfile& profile, RandomSource& random, HalfWork& work) {
-  const int rows = profile.rows;
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < kHalfChains; ++c) work.cell[c * rows + r] = (r * kHalfChains + c) % 9 + 1;
-  }
-  for (int i = 0; i < profile.random_cell_count; ++i) {
-    const Cell& at = profile.random_cells[i];
-    work.cell[at.column * rows + at.row] = random.Below(10);
-  }
-  const int cells = kHalfChains * rows;
-  for (int made = 0; made < profile.counted_swaps;) {
-    const int a = random.Below(cells);
-    const int b = random.Below(cells);
-    if (a == b) continue;
-    std::swap(work.cell[a], work.cell[b]);
-    ++made;
-  }
 }
 
 // A chain of the half other than the two subtraction chains.
@@ -142,46 +116,31 @@ int DrawAdditionChain(RandomSource& random) {
 
 // One run of a half from a fresh grid; false when the half must start again.
 bool RunHalf(const HalfProfile& profile, RandomSource& random, int32_t limit,
-             const int (&picks)[kSheetChains], int base, HalfWork& work, TermGrid& grid) {
+             const int (&picks)[kSectionQuestions], int base, DigitGrid& digits, TermGrid& grid) {
   const int n = profile.terms;
-  FillGrid(profile, random, work);
-
-  for (int j = 0; j < kHalfChains; ++j) {
-    work.pool.clear();
-    for (int r = 0; r < profile.rows; ++r) work.pool.push_back(work.cell[j * profile.rows + r]);
-    if (!BuildPatternChain(random, work.pool, work.terms, profile.patterns[picks[base + j]])) {
-      return false;
-    }
-    for (int k = 0; k < n; ++k) grid.term[base + j][k] = work.terms[k];
+  FillDigitGrid(random, profile.grid, digits);
+  if (!ComposeColumns(random, profile.grid, digits, profile.patterns, picks, base, grid)) {
+    return false;
   }
 
   for (int j = 0; j < kHalfChains; ++j) {
-    const int32_t* chain = grid.term[base + j];
-    for (int k = 0; k + 1 < n; ++k) {
-      if (SharesDigit(chain[k + 1], chain[k])) return false;
-    }
+    if (!NeighbouringTermsShareNoDigit(grid.term[base + j], n)) return false;
   }
 
-  for (int pass = 1; pass <= kSignPasses; ++pass) {
+  for (int pass = 1; pass <= kHalfSignPasses; ++pass) {
     ClearSigns(grid, n, base, base + kHalfChains);
     grid.SwapChains(base + DrawAdditionChain(random), base + kFirstSubtraction);
     grid.SwapChains(base + DrawAdditionChain(random), base + kFirstSubtraction + 1);
 
-    if (profile.equal_term_test) {
-      for (int j = 1; j < kHalfChains; ++j) {
-        for (int k = 0; k < n; ++k) {
-          if (grid.term[base + j][k] == grid.term[base + j - 1][k]) return false;
-        }
-      }
+    if (profile.equal_term_test && !NoTermRepeatsInPlace(grid, base, base + kHalfChains, n)) {
+      return false;
     }
 
     bool settled = true;
     for (int j = 0; j < kHalfChains && settled; ++j) {
       int32_t* chain = grid.term[base + j];
       if (j < kFirstSubtraction) {
-        int32_t sum = 0;
-        for (int k = 0; k < n; ++k) sum += chain[k];
-        if (sum >= limit) return false;
+        if (!RunningTotalsWithin(chain, n, limit)) return false;
       } else {
         settled = PlaceSubtractions(random, chain, profile.terms, profile.subtracted, limit);
       }
@@ -193,26 +152,27 @@ bool RunHalf(const HalfProfile& profile, RandomSource& random, int32_t limit,
 
 }  // namespace
 
-std::span<const char* const> HopelessPatternsOf(int level) { return ProfileOf(level).hopeless; }
+std::span<const char* const> HopelessPatternsOf(int level) { return HalfProfileOf(level).hopeless; }
 
 int BuildPatternHalves(GeneratorState& state, int level) {
-  const HalfProfile& profile = ProfileOf(level);
-  const int32_t limit = state.SettingsOf(level).total_limit();
+  const HalfProfile& profile = HalfProfileOf(level);
+  const LevelSettings& settings = state.SettingsOf(level);
+  const int32_t limit = settings.total_limit();
   RandomSource& random = state.random;
 
-  int picks[kSheetChains];
+  int picks[kSectionQuestions];
   do {
     DrawPatternPicks(random, static_cast<int>(profile.patterns.size()), picks);
   } while (!HalvesCanSubtract(profile, picks));
 
-  HalfWork work;
+  DigitGrid digits;
   TermGrid grid;
-  for (int base = 0; base < kSheetChains; base += kHalfChains) {
-    for (int32_t run = 1; !RunHalf(profile, random, limit, picks, base, work, grid); ++run) {
+  for (int base = 0; base < kSectionQuestions; base += kHalfChains) {
+    for (int32_t run = 1; !RunHalf(profile, random, limit, picks, base, digits, grid); ++run) {
       if (run >= state.bounds.pattern_half_runs) return -1;
     }
   }
-  WriteTermGrid(grid, profile.terms, profile.terms, profile.first_decimal, state.sheet);
+  WriteTermGrid(grid, profile.terms, settings.term_count(), profile.first_decimal, state.sheet);
   return 0;
 }
 

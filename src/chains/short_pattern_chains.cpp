@@ -1,11 +1,10 @@
 #include "chains/short_pattern_chains.h"
 
 #include <span>
-#include <utility>
 
-#include "chains/chain_digits.h"
+#include "chains/chain_checks.h"
 #include "chains/chain_signs.h"
-#include "chains/pattern_chain.h"
+#include "chains/digit_grid.h"
 #include "chains/term_grid.h"
 #include "chains/width_patterns.h"
 #include "frame/number_text.h"
@@ -13,89 +12,81 @@
 namespace tovak {
 namespace {
 
-constexpr int kMaxRows = 7;
-constexpr int kSignPasses = 5;
+constexpr int kShortSignPasses = 5;
 constexpr int kSubtractionChains[] = {3, 4, 8, 9};
 
 bool IsSubtractionChain(int q) { return q == 3 || q == 4 || q == 8 || q == 9; }
 
-struct ShortProfile {
-  std::span<const char* const> patterns;
-  int terms;              // terms built and written per chain
-  int rows;               // digits per chain
-  int first_random_cell;  // the last row from this column on holds random digits
-  int random_digits;      // a random cell holds Below(random_digits)
+// How the subtraction chains get their signs.
+enum class ShortSigning {
+  // Level 8: each subtraction chain first trades places with a chain drawn
+  // among the others; no term may then repeat at its place in the chain
+  // before; then `subtracted` terms apart from each other are negated.
+  kMovedAndPlaced,
+  // Level 9: the chains stay where they were composed, and one term each is
+  // negated, drawn among the places that the terms before can cover.
+  kOneCovered,
 };
 
-const ShortProfile& ProfileOf(int level) {
+struct ShortProfile {
+  std::span<const char* const> patterns;
+  int terms;  // terms built and written per chain
+  DigitGridProfile grid;
+  ShortSigning signing;
+  int subtracted;              // terms negated in each subtraction chain
+  bool leads_differ_in_place;  // no leading digit repeats at its place in the chain before
+};
+
+const ShortProfile& ShortProfileOf(int level) {
   static const ShortProfile kLevel8 = {.patterns = kLevel8Patterns,
                                        .terms = 5,
-                                       .rows = 7,
-                                       .first_random_cell = 3,
-                                       .random_digits = 7};
+                                       .grid = {.columns = kSectionQuestions,
+                                                .rows = 7,
+                                                .random_cells = 7,
+                                                .random_low = 0,
+                                                .random_span = 7,
+                                                .swaps = 50,
+                                                .every_try_counts = false,
+                                                .numbering = CellNumbering::kAlongRows},
+                                       .signing = ShortSigning::kMovedAndPlaced,
+                                       .subtracted = 2,
+                                       .leads_differ_in_place = false};
   static const ShortProfile kLevel9 = {.patterns = kLevel9Patterns,
                                        .terms = 4,
-                                       .rows = 5,
-                                       .first_random_cell = 5,
-                                       .random_digits = 10};
+                                       .grid = {.columns = kSectionQuestions,
+                                                .rows = 5,
+                                                .random_cells = 5,
+                                                .random_low = 0,
+                                                .random_span = 10,
+                                                .swaps = 25,
+                                                .every_try_counts = true,
+                                                .numbering = CellNumbering::kAlongRows},
+                                       .signing = ShortSigning::kOneCovered,
+                                       .subtracted = 1,
+                                       .leads_differ_in_place = true};
   return level == 8 ? kLevel8 : kLevel9;
 }
 
 struct ShortWork {
-  // Row-major: cell x lies in row x / 10 and column x % 10; column q is the
-  // pool of chain q.
-  int32_t cell[kSheetChains * kMaxRows];
-  int picks[kSheetChains];
-  ChainDigitPool pool;
-  ChainTerms terms;
+  DigitGrid digits;
+  int picks[kSectionQuestions];
 };
 
-// The shuffles divide by the cell count on every draw; the counts are
-// spelled out as constants so that the divisions are cheap.
-void FillGrid(int level, const ShortProfile& profile, RandomSource& random, ShortWork& work) {
-  const int cells = kSheetChains * profile.rows;
-  for (int x = 0; x < cells; ++x) work.cell[x] = x % 9 + 1;
-  const int last_row = (profile.rows - 1) * kSheetChains;
-  for (int c = profile.first_random_cell; c < kSheetChains; ++c) {
-    work.cell[last_row + c] = random.Below(profile.random_digits);
-  }
-  if (level == 8) {
-    constexpr int kCells = kSheetChains * 7;
-    for (int made = 0; made < 50;) {
-      const int a = random.Below(kCells);
-      const int b = random.Below(kCells);
-      if (a == b) continue;
-      std::swap(work.cell[a], work.cell[b]);
-      ++made;
-    }
-  } else {
-    constexpr int kCells = kSheetChains * 5;
-    for (int i = 0; i < 25; ++i) {
-      const int a = random.Below(kCells);
-      const int b = random.Below(kCells);
-      std::swap(work.cell[a], work.cell[b]);
-    }
-  }
-}
-
-// Level 8 passes: chains 3, 4, 8, 9 take their places from the others, then
-// their subtractions. false: the section must start again.
-bool SignLevel8(RandomSource& random, int32_t limit, TermGrid& grid) {
-  for (int pass = 1; pass <= kSignPasses; ++pass) {
-    ClearSigns(grid, 5, 0, kSheetChains);
+// kMovedAndPlaced passes. false: the section must start again.
+bool MoveAndPlaceSubtractions(const ShortProfile& profile, RandomSource& random, int32_t limit,
+                              TermGrid& grid) {
+  const int n = profile.terms;
+  for (int pass = 1; pass <= kShortSignPasses; ++pass) {
+    ClearSigns(grid, n, 0, kSectionQuestions);
     for (int target : kSubtractionChains) {
-      int c = random.Below(kSheetChains);
-      while (IsSubtractionChain(c)) c = random.Below(kSheetChains);
+      int c = random.Below(kSectionQuestions);
+      while (IsSubtractionChain(c)) c = random.Below(kSectionQuestions);
       grid.SwapChains(c, target);
     }
-    for (int q = 1; q < kSheetChains; ++q) {
-      for (int k = 0; k < 5; ++k) {
-        if (grid.term[q][k] == grid.term[q - 1][k]) return false;
-      }
-    }
+    if (!NoTermRepeatsInPlace(grid, 0, kSectionQuestions, n)) return false;
     bool settled = true;
     for (int q : kSubtractionChains) {
-      settled = PlaceSubtractions(random, grid.term[q], 5, 2, limit);
+      settled = PlaceSubtractions(random, grid.term[q], n, profile.subtracted, limit);
       if (!settled) break;
     }
     if (settled) return true;
@@ -103,79 +94,73 @@ bool SignLevel8(RandomSource& random, int32_t limit, TermGrid& grid) {
   return false;
 }
 
-// Level 9: one subtracted term, chosen among those that the terms before it
-// can cover. false when the chain can take none.
-bool MarkLevel9Chain(RandomSource& random, int32_t* t) {
-  int at;
-  if (t[1] <= t[0] && t[2] <= t[0] + t[1] && t[3] <= t[0] + t[1] + t[2]) {
-    at = 1 + random.Below(3);
-  } else if (t[2] <= t[0] + t[1] && t[3] <= t[0] + t[1] + t[2]) {
-    at = 2 + random.Below(2);
-  } else if (t[3] <= t[0] + t[1] + t[2]) {
-    at = 3;
-  } else {
-    return false;
+// One subtracted term, drawn among the places from which on every term is
+// covered by the sum of the terms before it. false when not even the last
+// term is covered. A single such place takes no draw.
+bool MarkOneCoveredTerm(RandomSource& random, int32_t* t, int n) {
+  int from = n;
+  int32_t before = 0;
+  for (int k = 0; k < n - 1; ++k) before += t[k];
+  for (int k = n - 1; k >= 1; --k) {
+    if (t[k] > before) break;
+    from = k;
+    before -= t[k - 1];
   }
+  if (from == n) return false;
+  const int at = n - from > 1 ? from + random.Below(n - from) : from;
   t[at] = -t[at];
   return true;
 }
 
-bool SignLevel9(RandomSource& random, int32_t limit, TermGrid& grid) {
-  for (int pass = 1; pass <= kSignPasses; ++pass) {
-    ClearSigns(grid, 4, 0, kSheetChains);
+bool MarkOneCoveredSubtraction(const ShortProfile& profile, RandomSource& random, int32_t limit,
+                               TermGrid& grid) {
+  const int n = profile.terms;
+  for (int pass = 1; pass <= kShortSignPasses; ++pass) {
+    ClearSigns(grid, n, 0, kSectionQuestions);
     int marked = 0;
-    for (int q : kSubtractionChains) marked += MarkLevel9Chain(random, grid.term[q]);
+    for (int q : kSubtractionChains) marked += MarkOneCoveredTerm(random, grid.term[q], n);
     if (marked < 4) return false;
-    bool within = true;
-    for (int q = 0; q < kSheetChains && within; ++q) within = TotalsWithin(grid.term[q], 4, limit);
-    if (within) return true;
+    if (ChainTotalsWithin(grid, 0, kSectionQuestions, n, limit)) return true;
   }
   return false;
 }
 
 // One run of the section from a fresh grid; false when it must start again.
-bool RunSection(int level, const ShortProfile& profile, RandomSource& random, int32_t limit,
-                ShortWork& work, TermGrid& grid) {
+bool RunSection(const ShortProfile& profile, RandomSource& random, int32_t limit, ShortWork& work,
+                TermGrid& grid) {
   const int n = profile.terms;
-  FillGrid(level, profile, random, work);
+  FillDigitGrid(random, profile.grid, work.digits);
   DrawPatternPicks(random, static_cast<int>(profile.patterns.size()), work.picks);
-
-  for (int q = 0; q < kSheetChains; ++q) {
-    work.pool.clear();
-    for (int r = 0; r < profile.rows; ++r) work.pool.push_back(work.cell[r * kSheetChains + q]);
-    if (!BuildPatternChain(random, work.pool, work.terms, profile.patterns[work.picks[q]])) {
-      return false;
-    }
-    for (int k = 0; k < n; ++k) grid.term[q][k] = work.terms[k];
+  if (!ComposeColumns(random, profile.grid, work.digits, profile.patterns, work.picks, 0, grid)) {
+    return false;
   }
 
-  for (int q = 0; q < kSheetChains; ++q) {
-    for (int k = 0; k + 1 < n; ++k) {
-      if (SharesDigit(grid.term[q][k], grid.term[q][k + 1])) return false;
-    }
+  for (const auto& terms : grid.term) {
+    if (!NeighbouringTermsShareNoDigit(terms, n)) return false;
   }
 
-  if (level == 9) {
-    for (int q = 1; q < kSheetChains; ++q) {
+  if (profile.leads_differ_in_place) {
+    for (int q = 1; q < kSectionQuestions; ++q) {
       for (int k = 0; k < n; ++k) {
         if (LeadingDigit(grid.term[q - 1][k]) == LeadingDigit(grid.term[q][k])) return false;
       }
     }
-    return SignLevel9(random, limit, grid);
   }
-  return SignLevel8(random, limit, grid);
+  return profile.signing == ShortSigning::kOneCovered
+             ? MarkOneCoveredSubtraction(profile, random, limit, grid)
+             : MoveAndPlaceSubtractions(profile, random, limit, grid);
 }
 
 }  // namespace
 
 void BuildShortPatternChains(GeneratorState& state, int level) {
-  const ShortProfile& profile = ProfileOf(level);
+  const ShortProfile& profile = ShortProfileOf(level);
   const LevelSettings& settings = state.SettingsOf(level);
   ShortWork work;
   TermGrid grid;
-  while (!RunSection(level, profile, state.random, settings.total_limit(), work, grid)) {
+  while (!RunSection(profile, state.random, settings.total_limit(), work, grid)) {
   }
-  WriteTermGrid(grid, profile.terms, settings.term_count(), kSheetChains, state.sheet);
+  WriteTermGrid(grid, profile.terms, settings.term_count(), kSectionQuestions, state.sheet);
 }
 
 }  // namespace tovak

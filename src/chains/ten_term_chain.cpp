@@ -7,8 +7,8 @@
 namespace tovak {
 namespace {
 
-constexpr int kTerms = 10;
-constexpr int kPatternTerms = kTerms - 1;
+constexpr int kTenTerms = 10;
+constexpr int kPatternTerms = kTenTerms - 1;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ bool BuildTenTermChain(RandomSource& random, const ChainDigitPool& pool, const W
   const char tenth = widths.text[kPatternTerms];
   const int w = tenth - '0';
 
-  const int d = random.Draw() % 9 + 1;
+  const int d = random.Below(9) + 1;
   int k = 0;
   while (k < kPatternTerms && widths.text[k] != tenth) ++k;
 

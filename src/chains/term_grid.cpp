@@ -14,7 +14,7 @@ void ClearSigns(TermGrid& grid, int terms, int first, int last) {
 
 void WriteTermGrid(const TermGrid& grid, int terms, int32_t term_count, int first_decimal,
                    Worksheet& sheet) {
-  for (int q = 0; q < kSheetChains; ++q) {
+  for (int q = 0; q < kSectionQuestions; ++q) {
     WriteChain(sheet.chains[q], grid.term[q], terms, term_count, q >= first_decimal);
   }
 }

@@ -1,4 +1,4 @@
-// The terms of the ten chains of a level 5 to 9 worksheet while they are
+// The terms of the ten chains of a level 5 to 10 worksheet while they are
 // composed and signed, and their writing into the worksheet.
 #pragma once
 
@@ -13,7 +13,7 @@ namespace tovak {
 
 // Terms by chain, then by position; a negative term is subtracted.
 struct TermGrid {
-  int32_t term[kSheetChains][kMaxChainTerms] = {};
+  int32_t term[kSectionQuestions][kMaxChainTerms] = {};
 
   void SwapChains(int a, int b) { std::swap(term[a], term[b]); }
 };

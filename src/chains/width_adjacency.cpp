@@ -1,4 +1,4 @@
-#include "chains/width_string.h"
+#include "chains/width_adjacency.h"
 
 namespace tovak {
 

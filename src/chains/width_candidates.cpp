@@ -23,8 +23,8 @@ void CollectWidthCandidates(RandomSource& random, const char* base, const Enable
   TakenTexts<kWidthCandidates> taken;
   int count = 0;
   while (count < kWidthCandidates) {
-    const int a = random.Draw() % n;
-    const int b = random.Draw() % n;
+    const int a = random.Below(n);
+    const int b = random.Below(n);
     // The walk is never reset: each step starts where the last one ended.
     if (a != b) std::swap(walk.text[a], walk.text[b]);
     if (CheckWidthAdjacency(walk, enabled) && !taken.Contains(walk)) {
@@ -38,10 +38,10 @@ WidthPicks PickWidthStrings(RandomSource& random, const WidthCandidates& candida
                             std::span<const char* const> avoid) {
   WidthPicks p;
   do {
-    p.whole = random.Draw() % kWidthCandidates;
+    p.whole = random.Below(kWidthCandidates);
   } while (IsAvoided(candidates.slot[p.whole], avoid));
   do {
-    p.decimal = random.Draw() % kWidthCandidates;
+    p.decimal = random.Below(kWidthCandidates);
   } while (p.decimal == p.whole || IsAvoided(candidates.slot[p.decimal], avoid));
   return p;
 }

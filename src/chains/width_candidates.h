@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "chains/width_adjacency.h"
 #include "chains/width_string.h"
 #include "frame/random_source.h"
 

@@ -19,8 +19,8 @@ std::span<const char* const> PatternTableOf(int level) {
   }
 }
 
-void DrawPatternPicks(RandomSource& random, int table_size, int (&picks)[kSheetChains]) {
-  for (int q = 0; q < kSheetChains; ++q) {
+void DrawPatternPicks(RandomSource& random, int table_size, int (&picks)[kSectionQuestions]) {
+  for (int q = 0; q < kSectionQuestions; ++q) {
     int p = random.Below(table_size);
     while (q > 0 && p == picks[q - 1]) p = random.Below(table_size);
     picks[q] = p;

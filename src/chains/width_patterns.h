@@ -6,10 +6,9 @@
 #include <span>
 
 #include "frame/random_source.h"
+#include "frame/section_questions.h"
 
 namespace tovak {
-
-constexpr int kSheetChains = 10;
 
 inline constexpr const char* kLevel5Patterns[] = {
     "3212312", "3232112", "2321312", "2321132", "2311232", "3212123", "3213212", "3212321",
@@ -43,6 +42,6 @@ std::span<const char* const> PatternTableOf(int level);
 
 // One pattern index per chain of a worksheet, chain 0 first: each drawn as
 // Below(table_size), drawn again while it equals the pick of the chain before.
-void DrawPatternPicks(RandomSource& random, int table_size, int (&picks)[kSheetChains]);
+void DrawPatternPicks(RandomSource& random, int table_size, int (&picks)[kSectionQuestions]);
 
 }  // namespace tovak

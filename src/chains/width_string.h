@@ -1,5 +1,5 @@
 // Width strings: one character '1' to '4' per term of a chain, the number of
-// digits of that term, and the rule that keeps equal widths apart.
+// digits of that term.
 #pragma once
 
 #include <cstddef>
@@ -27,17 +27,5 @@ inline WidthString MakeWidthString(const char* text) {
   std::memcpy(w.text, text, n);
   return w;
 }
-
-// Which widths the adjacency rule applies to, indexed by width 0 to 4.
-// Index 0 is never a width.
-struct EnabledWidths {
-  bool width[5] = {};
-};
-
-// Widths 1 to 4 enabled: the rule becomes "no two neighbours equal".
-inline EnabledWidths AllWidths() { return EnabledWidths{{false, true, true, true, true}}; }
-
-// False when an enabled width stands next to the same width.
-bool CheckWidthAdjacency(const WidthString& widths, const EnabledWidths& enabled);
 
 }  // namespace tovak

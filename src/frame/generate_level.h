@@ -1,24 +1,19 @@
-// Dispatch of a level to its generator, and the generators themselves.
-// A generator returns 0 when the worksheet is complete and -1 when the level
-// must be generated again on the same state.
+// The outline of every level: which sections run, in which order, and the
+// worksheet header they share. A level returns 0 when the worksheet is
+// complete and -1 when it must be generated again on the same state.
 #pragma once
 
 #include "frame/generator_state.h"
 
 namespace tovak {
 
-int GenerateLevel(int level, GeneratorState& state);
+// The level a request makes: `level` when it is 1 to 10, else 1.
+int LevelMade(int level);
 
-int GenerateLevel1(GeneratorState& state);
-int GenerateLevel2(GeneratorState& state);
-int GenerateLevel3(GeneratorState& state);
-int GenerateLevel4(GeneratorState& state);
-int GenerateLevel5(GeneratorState& state);
-int GenerateLevel6(GeneratorState& state);
-int GenerateLevel7(GeneratorState& state);
-int GenerateLevel8(GeneratorState& state);
-int GenerateLevel9(GeneratorState& state);
-int GenerateLevel10(GeneratorState& state);
+// Writes the header of LevelMade(level), then runs that level's sections.
+// A -1 from a chain section sends the level back to the start before the
+// later sections draw anything.
+int GenerateLevel(int level, GeneratorState& state);
 
 // GenerateLevel again and again until it returns something other than -1.
 void GenerateUntilComplete(int level, GeneratorState& state);

@@ -1,6 +1,6 @@
 // Per-level settings: 46 signed 32-bit fields per level. Five are read by the
 // generators; the rest record counts the generators make from their own
-// constants and are kept so the block reads the same as the published table.
+// constants, kept so that every level's block is complete in one place.
 #pragma once
 
 #include <cstdint>

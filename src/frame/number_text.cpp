@@ -61,6 +61,14 @@ void FormatFixedPoint(NumberText& destination, int32_t value, int decimals) {
   std::memcpy(destination, text, static_cast<size_t>(n));
 }
 
+void FormatNumber(NumberText& destination, int32_t value, int decimals) {
+  if (decimals == 0) {
+    FormatGrouped(value, destination);
+  } else {
+    FormatFixedPoint(destination, value, decimals);
+  }
+}
+
 int LeadingDigit(int32_t n) {
   int64_t m = Magnitude(n);
   while (m >= 10) m /= 10;

@@ -20,6 +20,10 @@ void FormatGrouped(int32_t value, NumberText& destination);
 // then cut to 9 characters so it always fits its field. Writes all 10 bytes.
 void FormatFixedPoint(NumberText& destination, int32_t value, int decimals);
 
+// FormatGrouped for 0 decimals, FormatFixedPoint for more: the one choice
+// of every field that may be shown either way.
+void FormatNumber(NumberText& destination, int32_t value, int decimals);
+
 // First decimal digit of |n|; 0 for 0.
 int LeadingDigit(int32_t n);
 

@@ -1,6 +1,7 @@
 // The random source behind every draw of a worksheet: PCG32 (XSH RR, 64-bit
 // state, 32-bit output). One object per call, so a seed gives the same sheet
-// everywhere and concurrent calls never disturb each other or the host's rand().
+// everywhere and concurrent calls never disturb each other or any state of the
+// host.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,8 @@ namespace tovak {
 
 class RandomSource {
  public:
-  // Seeded as pcg32_srandom_r(seed, 54).
+  // Stream 54, seeded as PCG32's own reference code seeds a stream, so that
+  // its reference outputs hold here too (the tests check seed 42).
   void Seed(uint32_t seed) {
     state_ = 0;
     inc_ = (uint64_t{54} << 1) | 1u;
@@ -28,10 +30,11 @@ class RandomSource {
     return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
   }
 
-  // One rand() of the generators: 0 to 2^31 - 1, never negative.
+  // One draw: the top 31 bits of the next value, 0 to 2^31 - 1.
   int32_t Draw() { return static_cast<int32_t>(Next32() >> 1); }
 
-  // Draw() % bound, the only reduction the generators use.
+  // A draw reduced to 0 to bound - 1 by Draw() % bound: the one way the
+  // generators draw, so that every draw of a sheet can be found by its name.
   int32_t Below(int32_t bound) { return Draw() % bound; }
 
   // Values yielded since seeding.

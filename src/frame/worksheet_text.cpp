@@ -1,5 +1,6 @@
 #include "frame/worksheet_text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -38,8 +39,6 @@ class TextWriter {
   size_t length_ = 0;
 };
 
-int Clamp(int32_t count, int max) { return count < 0 ? 0 : (count > max ? max : count); }
-
 }  // namespace
 
 void EncodeWorksheet(const Worksheet& sheet, char* buffer) {
@@ -48,20 +47,20 @@ void EncodeWorksheet(const Worksheet& sheet, char* buffer) {
   constexpr size_t kField = TOVAK_NUMBER_TEXT_SIZE;
   // Counts are clamped to the record's room: the record is ours, but a text
   // must never be read past its field or the record.
-  for (int c = 0; c < Clamp(sheet.chain_count, TOVAK_MAX_CHAINS); ++c) {
+  for (int c = 0; c < std::clamp<int32_t>(sheet.chain_count, 0, TOVAK_MAX_CHAINS); ++c) {
     const ChainQuestion& chain = sheet.chains[c];
-    for (int t = 0; t < Clamp(chain.term_count, TOVAK_MAX_TERMS); ++t) {
+    for (int t = 0; t < std::clamp<int32_t>(chain.term_count, 0, TOVAK_MAX_TERMS); ++t) {
       out.Field(chain.terms[t], kField, '@');
     }
     out.Field(chain.answer, kField, '#');
   }
-  for (int p = 0; p < Clamp(sheet.product_count, TOVAK_MAX_PRODUCTS); ++p) {
+  for (int p = 0; p < std::clamp<int32_t>(sheet.product_count, 0, TOVAK_MAX_PRODUCTS); ++p) {
     const ProductQuestion& q = sheet.products[p];
     out.Field(q.multiplicand, kField, '@');
     out.Field(q.multiplier, kField, '@');
     out.Field(q.product, kField, '#');
   }
-  for (int p = 0; p < Clamp(sheet.quotient_count, TOVAK_MAX_QUOTIENTS); ++p) {
+  for (int p = 0; p < std::clamp<int32_t>(sheet.quotient_count, 0, TOVAK_MAX_QUOTIENTS); ++p) {
     const QuotientQuestion& q = sheet.quotients[p];
     out.Field(q.dividend, kField, '@');
     out.Field(q.divisor, kField, '@');

@@ -8,10 +8,9 @@
 #include <cstdint>
 
 #include "frame/fixed_list.h"
+#include "frame/section_questions.h"
 
 namespace tovak {
-
-constexpr int kSectionQuestions = 10;
 constexpr int kMaxPoolDigits = 52;  // level 1 products: 45 cyclic + 7 random
 constexpr int kSectionOperands = 2 * kSectionQuestions;
 

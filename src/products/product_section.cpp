@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "frame/counted_swaps.h"
 #include "products/digit_pool.h"
 #include "products/question_texts.h"
 #include "products/section_plan.h"
@@ -22,19 +23,13 @@ bool NeighboursAllowed(const WidthPairList& pairs, NeighbourRule rule) {
 
 // At least one exchange of two different entries, more until the neighbour
 // rule holds. The order carries over from attempt to attempt.
-void ShuffleWidthPairs(RandomSource& random, WidthPairList& pairs, NeighbourRule rule) {
+void ShuffleProductWidthPairs(RandomSource& random, WidthPairList& pairs, NeighbourRule rule) {
   do {
-    int32_t i = 0;
-    int32_t j = 0;
-    do {
-      i = random.Draw() % kSectionQuestions;
-      j = random.Draw() % kSectionQuestions;
-    } while (i == j);
-    std::swap(pairs[i], pairs[j]);
+    SwapDifferentPositions(random, pairs.data(), kSectionQuestions, 1);
   } while (!NeighboursAllowed(pairs, rule));
 }
 
-void SwapQuestions(OperandList& operands, int32_t a, int32_t b) {
+void SwapOperandPairs(OperandList& operands, int32_t a, int32_t b) {
   std::swap(operands[2 * a], operands[2 * b]);
   std::swap(operands[2 * a + 1], operands[2 * b + 1]);
 }
@@ -44,14 +39,14 @@ void SwapQuestions(OperandList& operands, int32_t a, int32_t b) {
 void RelocateDecimalQuestions(RandomSource& random, OperandList& operands,
                               DecimalPositions& positions) {
   for (int pass = 0; pass < kRelocationPasses; ++pass) {
-    int32_t r = random.Draw() % kSectionQuestions;
+    int32_t r = random.Below(kSectionQuestions);
     if (r != positions.round_down && r != positions.round_up) {
-      SwapQuestions(operands, positions.round_down, r);
+      SwapOperandPairs(operands, positions.round_down, r);
       positions.round_down = r;
     }
-    r = random.Draw() % kSectionQuestions;
+    r = random.Below(kSectionQuestions);
     if (r != positions.round_down && r != positions.round_up) {
-      SwapQuestions(operands, positions.round_up, r);
+      SwapOperandPairs(operands, positions.round_up, r);
       positions.round_up = r;
     }
   }
@@ -70,27 +65,26 @@ void WriteQuestions(Worksheet& sheet, const OperandList& operands, bool decimals
 
 }  // namespace
 
-ProductSectionResult BuildProductSection(GeneratorState& state, int level) {
+DecimalPositions BuildProductSection(GeneratorState& state, int level) {
   const SectionPlan& plan = ProductPlan(level);
   RandomSource& random = state.random;
-  ProductSectionResult result;
+  DecimalPositions positions;
 
   WidthPairList pairs = plan.width_pairs;
   DigitPool pool;
   OperandList operands;
   for (;;) {
-    ++result.attempts;
-    ShuffleWidthPairs(random, pairs, plan.neighbours);
+    ShuffleProductWidthPairs(random, pairs, plan.neighbours);
     BuildDigitPool(random, plan.pool, pool);
     operands.clear();
     const bool cut = plan.decimal_questions
-                         ? CutRoundingOperands(pool, pairs, operands, result.positions)
+                         ? CutRoundingOperands(pool, pairs, operands, positions)
                          : CutOperands(pool, pairs, operands);
     if (cut) break;
   }
-  if (plan.decimal_questions) RelocateDecimalQuestions(random, operands, result.positions);
-  WriteQuestions(state.sheet, operands, plan.decimal_questions, result.positions);
-  return result;
+  if (plan.decimal_questions) RelocateDecimalQuestions(random, operands, positions);
+  WriteQuestions(state.sheet, operands, plan.decimal_questions, positions);
+  return positions;
 }
 
 }  // namespace tovak

@@ -3,20 +3,23 @@
 #include "frame/number_text.h"
 
 namespace tovak {
+namespace {
+
+constexpr int kOperandDecimals = 2;  // a decimal question's operands are hundredths
+
+}  // namespace
 
 void WriteProductQuestion(ProductQuestion& out, int32_t multiplicand, int32_t multiplier,
                           DecimalForm form) {
   const int32_t product = multiplicand * multiplier;
-  if (form == DecimalForm::kWhole) {
-    FormatGrouped(multiplicand, out.multiplicand);
-    FormatGrouped(multiplier, out.multiplier);
-    FormatGrouped(product, out.product);
-    return;
-  }
-  const int32_t rounded = product / 100 + (form == DecimalForm::kRoundedUp ? 1 : 0);
-  FormatFixedPoint(out.multiplicand, multiplicand, 2);
-  FormatFixedPoint(out.multiplier, multiplier, 2);
-  FormatFixedPoint(out.product, rounded, 2);
+  const bool whole = form == DecimalForm::kWhole;
+  const int decimals = whole ? 0 : kOperandDecimals;
+  // Hundredths times hundredths: the product has four decimals, shown with two.
+  const int32_t shown =
+      whole ? product : product / 100 + (form == DecimalForm::kRoundedUp ? 1 : 0);
+  FormatNumber(out.multiplicand, multiplicand, decimals);
+  FormatNumber(out.multiplier, multiplier, decimals);
+  FormatNumber(out.product, shown, decimals);
 }
 
 int32_t LargestDividendOffset(int32_t divisor) { return (divisor - 1) / 2; }
@@ -24,16 +27,14 @@ int32_t LargestDividendOffset(int32_t divisor) { return (divisor - 1) / 2; }
 void WriteQuotientQuestion(QuotientQuestion& out, int32_t divisor, int32_t quotient,
                            DecimalForm form, int32_t offset) {
   const int32_t exact = divisor * quotient;
-  if (form == DecimalForm::kWhole) {
-    FormatGrouped(exact, out.dividend);
-    FormatGrouped(divisor, out.divisor);
-    FormatGrouped(quotient, out.quotient);
-    return;
-  }
-  const int32_t dividend = form == DecimalForm::kRoundedDown ? exact + offset : exact - offset;
-  FormatFixedPoint(out.dividend, dividend, 4);
-  FormatFixedPoint(out.divisor, divisor, 2);
-  FormatFixedPoint(out.quotient, quotient, 2);
+  const bool whole = form == DecimalForm::kWhole;
+  const int decimals = whole ? 0 : kOperandDecimals;
+  int32_t dividend = exact;
+  if (form == DecimalForm::kRoundedDown) dividend = exact + offset;
+  if (form == DecimalForm::kRoundedUp) dividend = exact - offset;
+  FormatNumber(out.dividend, dividend, 2 * decimals);
+  FormatNumber(out.divisor, divisor, decimals);
+  FormatNumber(out.quotient, quotient, decimals);
 }
 
 }  // namespace tovak

@@ -1,6 +1,6 @@
 #include "products/quotient_section.h"
 
-#include <utility>
+#include "frame/counted_swaps.h"
 
 #include "products/digit_pool.h"
 #include "products/question_texts.h"
@@ -13,14 +13,8 @@ constexpr int kShuffleExchanges = 6;
 
 // Exchanges of two different width pairs; a draw of two equal pairs (or one
 // entry twice) does not count. The order carries over between attempts.
-void ShuffleWidthPairs(RandomSource& random, WidthPairList& pairs) {
-  for (int made = 0; made < kShuffleExchanges;) {
-    const int32_t i = random.Draw() % kSectionQuestions;
-    const int32_t j = random.Draw() % kSectionQuestions;
-    if (pairs[i] == pairs[j]) continue;
-    std::swap(pairs[i], pairs[j]);
-    ++made;
-  }
+void ShuffleQuotientWidthPairs(RandomSource& random, WidthPairList& pairs) {
+  SwapDifferentValues(random, pairs.data(), kSectionQuestions, kShuffleExchanges);
 }
 
 }  // namespace
@@ -38,27 +32,27 @@ bool WriteQuotientQuestions(RandomSource& random, Worksheet& sheet, const Operan
     if (form != DecimalForm::kWhole) {
       const int32_t largest = LargestDividendOffset(divisor);
       if (largest < 1) return false;
-      offset = random.Draw() % largest + 1;
+      offset = random.Below(largest) + 1;
     }
     WriteQuotientQuestion(sheet.quotients[q], divisor, quotient, form, offset);
   }
   return true;
 }
 
-int32_t BuildQuotientSection(GeneratorState& state, int level, const DecimalPositions& positions) {
+void BuildQuotientSection(GeneratorState& state, int level, const DecimalPositions& positions) {
   const SectionPlan& plan = QuotientPlan(level);
   RandomSource& random = state.random;
 
   WidthPairList pairs = plan.width_pairs;
   DigitPool pool;
   OperandList operands;
-  for (int32_t attempts = 1;; ++attempts) {
-    ShuffleWidthPairs(random, pairs);
+  for (;;) {
+    ShuffleQuotientWidthPairs(random, pairs);
     BuildDigitPool(random, plan.pool, pool);
     operands.clear();
     if (!CutOperands(pool, pairs, operands)) continue;
     if (WriteQuotientQuestions(random, state.sheet, operands, plan.decimal_questions, positions)) {
-      return attempts;
+      return;
     }
   }
 }

@@ -14,8 +14,8 @@ namespace tovak {
 // by the product section) are decimal questions whose shown quotient is the
 // true one rounded to two decimals, down at positions.round_down and up at
 // positions.round_up; other levels ignore `positions`. Redraws without
-// limit until every rule holds. Returns the pools drawn.
-int32_t BuildQuotientSection(GeneratorState& state, int level, const DecimalPositions& positions);
+// limit until every rule holds.
+void BuildQuotientSection(GeneratorState& state, int level, const DecimalPositions& positions);
 
 // One attempt's questions from its cut operands (divisor 2q, quotient 2q+1):
 // sets quotient_count to 10 and writes the questions in order, drawing each

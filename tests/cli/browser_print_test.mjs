@@ -66,12 +66,17 @@ function check(condition, message) {
 
 const run = (program, argv) => execFileSync(program, argv, { encoding: 'utf8', maxBuffer: 1 << 28 });
 
-// Every sheet's numbers, from the JSON lines of the same sheets.
+// Every sheet's numbers as their display texts, from the JSON lines of the
+// same sheets (each number there is {"text": ..., "value": ...}).
 function sheetsOf(jsonText) {
+  const textOfNumber = (key, value) =>
+    value !== null && typeof value === 'object' && !Array.isArray(value) && 'text' in value
+      ? value.text
+      : value;
   return jsonText
     .trim()
     .split('\n')
-    .map((line) => JSON.parse(line));
+    .map((line) => JSON.parse(line, textOfNumber));
 }
 function questionTexts(sheet) {
   const texts = [];

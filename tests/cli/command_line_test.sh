@@ -81,6 +81,11 @@ expect_usage_error "unknown option '--frobnicate'" 10 --frobnicate
 expect_usage_error "unknown option '-q'" 10 -q
 expect_usage_error "option '-o' needs a value" 10 -o
 expect_usage_error "--key and --no-key apply only to the terminal, html and pdf formats" 10 --format text --no-key
+# A word with a newline, an escape sequence or a stray byte stays on the
+# message's one line and reaches the terminal only as escapes.
+expect_usage_error "unknown option '--a\\nb'" 10 $'--a\nb'
+expect_usage_error "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '\\x1b[2J\\xff'" $'\e[2J\xff'
+expect_output_error "cannot write '$work/missing/a\\nb': No such file or directory" 10 -o "$work/missing/a"$'\n'"b"
 # A usage error writes no file either.
 expect_usage_error "count must be a whole number from 1 to 10000, not '0'" 10 -o "$work/never.txt" --count 0
 [[ -e $work/never.txt ]] && fail "a usage error created the output file"
@@ -99,6 +104,13 @@ else
 fi
 run 10 --version
 if [[ $status -eq 0 && $out =~ ^tovak\ [0-9]+\.[0-9]+\.[0-9]+$ && -z $err ]]; then pass; else fail "--version printed '$out'"; fi
+
+# Help or version that cannot be written says why.
+for option in --help --version; do
+  "$tovak" "$option" >/dev/full 2>"$work/stderr"
+  status=$?
+  if [[ $status -eq 1 && $(cat "$work/stderr") == "tovak: cannot write to standard output: No space left on device" ]]; then pass; else fail "$option to /dev/full: status $status, '$(cat "$work/stderr")'"; fi
+done
 
 # --- the library's text, exactly --------------------------------------------
 run 10 --seed 5 --format text
@@ -179,6 +191,55 @@ expect_output_error "'$work/linked/link.txt' already exists (use --force to repl
 run 10 --seed 5 --format text -o "$work/linked/link.txt" --force
 if [[ $status -eq 0 && -L $work/linked/link.txt ]] && cmp -s "$work/linked/real.txt" "$golden/L10_S5.txt" &&
    [[ $(ls -A "$work/linked" | tr '\n' ' ') == "link.txt real.txt " ]]; then pass; else fail "--force through a link: status $status, '$err', $(ls -lA "$work/linked")"; fi
+# A dangling link: --force creates the file it leads to, through every link
+# of a chain and relative to each link's own folder; the links stay links.
+mkdir -p "$work/dangling/links" "$work/dangling/made"
+ln -s hop.txt "$work/dangling/links/chain.txt"
+ln -s ../made/sheet.txt "$work/dangling/links/hop.txt"
+expect_output_error "'$work/dangling/links/chain.txt' already exists (use --force to replace it)" 10 --seed 5 --format text -o "$work/dangling/links/chain.txt"
+run 10 --seed 5 --format text -o "$work/dangling/links/chain.txt" --force
+if [[ $status -eq 0 && -L $work/dangling/links/chain.txt && -L $work/dangling/links/hop.txt ]] &&
+   cmp -s "$work/dangling/made/sheet.txt" "$golden/L10_S5.txt" &&
+   [[ $(ls -A "$work/dangling/links" | tr '\n' ' ') == "chain.txt hop.txt " && $(ls -A "$work/dangling/made") == sheet.txt ]]; then
+  pass
+else
+  fail "--force through a dangling link: status $status, '$err', $(ls -lAR "$work/dangling")"
+fi
+# A link loop is refused, with or without --force, and left as it is.
+ln -s loop-b "$work/dangling/loop-a"
+ln -s loop-a "$work/dangling/loop-b"
+for force in "" --force; do
+  expect_output_error "cannot write '$work/dangling/loop-a': Too many levels of symbolic links" 10 -o "$work/dangling/loop-a" $force
+done
+[[ $(readlink "$work/dangling/loop-a") == loop-b && $(ls -A "$work/dangling" | tr '\n' ' ') == "links loop-a loop-b made " ]] && pass || fail "a refused link loop changed: $(ls -lA "$work/dangling")"
+# --force keeps the replaced file's mode (and, for root, its owner); a file
+# with other hard links is replaced, so they keep the old sheet.
+mkdir -p "$work/kept"
+echo old >"$work/kept/private.txt"
+chmod 600 "$work/kept/private.txt"
+ln "$work/kept/private.txt" "$work/kept/other-name.txt"
+[[ $(id -u) -eq 0 ]] && chown 4321:4322 "$work/kept/private.txt"
+(umask 022 && "$tovak" 10 --seed 5 --format text -o "$work/kept/private.txt" --force)
+status=$?
+mode=$(stat -c %a "$work/kept/private.txt")
+owner=$(stat -c %u:%g "$work/kept/private.txt")
+if [[ $status -eq 0 && $mode == 600 ]] && cmp -s "$work/kept/private.txt" "$golden/L10_S5.txt" &&
+   [[ $(cat "$work/kept/other-name.txt") == old && ( $(id -u) -ne 0 || $owner == 4321:4322 ) ]]; then
+  pass
+else
+  fail "--force over a mode-600 file: status $status, mode $mode, owner $owner, other name '$(cat "$work/kept/other-name.txt")'"
+fi
+# A path as long as a path can be (4,095 characters) whose last name is short
+# still has room for the temporary file beside it.
+deep=$work/deep
+while (( ${#deep} + 1 + 250 + 6 < 4095 )); do deep=$deep/$(printf 'd%.0s' {1..250}); done
+last_folder_length=$((4095 - ${#deep} - 1 - 6))
+deep=$deep/$(printf 'e%.0s' $(seq "$last_folder_length"))
+mkdir -p "$deep"
+longest=$deep/s.txt
+run 10 --seed 5 --format text -o "$longest"
+if [[ ${#longest} -eq 4095 && $status -eq 0 ]] && cmp -s "$longest" "$golden/L10_S5.txt" &&
+   [[ $(ls -A "$deep") == s.txt ]]; then pass; else fail "a ${#longest}-character path: status $status, '$err'"; fi
 # The longest name a folder takes still has room for the temporary file.
 long_name=$(printf 'x%.0s' {1..250}).txt
 run 10 --seed 5 --format text -o "$work/files/$long_name"
@@ -201,25 +262,56 @@ else
   fail "failed write: status $status, stderr '$(cat "$work/stderr")', files before '$before' after '$after'"
 fi
 
-# Interrupted while composing: the temporary file goes too.
+# Ended by any signal whose default action ends a process, from another
+# process or from the system: the temporary file goes too, and the run ends
+# by that same signal. Job control gives the background runs the signals'
+# default actions (a script's background job otherwise ignores SIGINT and
+# SIGQUIT).
+set -m
+ulimit -c 0
 mkdir -p "$work/interrupted"
-"$tovak" 10 --count 10000 --format html -o "$work/interrupted/big.html" 2>/dev/null &
-pid=$!
-for _ in $(seq 100); do
-  [[ -n $(ls -A "$work/interrupted") ]] && break
-  sleep 0.05
+# interrupted_run SIGNAL: starts a long run, sends SIGNAL once its temporary
+# file is there; sets $status and $saw_temporary.
+interrupted_run() {
+  "$tovak" 10 --count 10000 --format html -o "$work/interrupted/big.html" 2>/dev/null &
+  local pid=$!
+  for _ in $(seq 200); do
+    [[ -n $(ls -A "$work/interrupted") ]] && break
+    sleep 0.02
+  done
+  saw_temporary=$(ls -A "$work/interrupted")
+  kill -s "$1" "$pid"
+  wait "$pid" 2>/dev/null
+  status=$?
+}
+for signal in HUP INT QUIT TERM USR1 USR2 ALRM PIPE VTALRM PROF XCPU XFSZ IO PWR ABRT SYS RTMIN RTMAX; do
+  interrupted_run "$signal"
+  if [[ -n $saw_temporary && $status -eq $((128 + $(kill -l "$signal"))) && -z $(ls -A "$work/interrupted") ]]; then
+    pass
+  elif [[ -z $saw_temporary ]]; then
+    echo "note: the run ended before SIG$signal could be sent"
+  else
+    fail "run ended by SIG$signal: status $status, left '$(ls -A "$work/interrupted")'"
+  fi
+  find "$work/interrupted" -mindepth 1 -delete
 done
-saw_temporary=$(ls -A "$work/interrupted")
-kill -TERM "$pid"
-wait "$pid"
+# A signal the caller ignores stays ignored: the run goes on.
+(trap '' USR1; exec "$tovak" 10 --count 10000 --format html -o "$work/interrupted/big.html" 2>/dev/null) &
+pid=$!
+for _ in $(seq 200); do [[ -n $(ls -A "$work/interrupted") ]] && break; sleep 0.02; done
+kill -s USR1 "$pid"
+sleep 0.2
+if kill -0 "$pid" 2>/dev/null; then pass; else fail "an ignored SIGUSR1 ended the run"; fi
+kill -TERM "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+find "$work/interrupted" -mindepth 1 -delete
+# A file size limit reached without SIGXFSZ ignored: the signal ends the
+# run, and the temporary file goes with it.
+# (The extra shell keeps its report of the signal off this test's output.)
+bash -c 'ulimit -f 8; "$0" 10 --count 200 --format html -o "$1"; exit $?' "$tovak" "$work/interrupted/big.html" 2>/dev/null
 status=$?
-if [[ -n $saw_temporary && $status -eq 143 && -z $(ls -A "$work/interrupted") ]]; then
-  pass
-elif [[ -z $saw_temporary ]]; then
-  echo "note: the run ended before it could be interrupted"
-else
-  fail "interrupted run: status $status, left '$(ls -A "$work/interrupted")'"
-fi
+if [[ $status -eq $((128 + $(kill -l XFSZ))) && -z $(ls -A "$work/interrupted") ]]; then pass; else fail "the size limit: status $status, left '$(ls -A "$work/interrupted")'"; fi
+set +m
 
 # --- streaming ----------------------------------------------------------------
 # 10000 level 9 sheets take many minutes (about 60 ms each): each format's

@@ -25,11 +25,14 @@ size_t Occurrences(const std::string& text, const std::string& piece) {
   return count;
 }
 
+Worksheet GoldenRecord(int level, int seed) {
+  return testing::RecordFromText(testing::ReadTextFile(std::string(TOVAK_GOLDEN_DIR) + "/L" +
+                                                       std::to_string(level) + "_S" +
+                                                       std::to_string(seed) + ".txt"));
+}
+
 Sheet GoldenSheet(int level, int seed) {
-  return {testing::RecordFromText(testing::ReadTextFile(std::string(TOVAK_GOLDEN_DIR) + "/L" +
-                                                        std::to_string(level) + "_S" +
-                                                        std::to_string(seed) + ".txt")),
-          static_cast<uint32_t>(seed)};
+  return read_sheet(GoldenRecord(level, seed), static_cast<uint32_t>(seed));
 }
 
 // The part of `html` from the first `begin` marker up to `end` (or the end).
@@ -41,7 +44,7 @@ std::string Between(const std::string& html, const std::string& begin, const std
 }
 
 TEST(HtmlDocument, IsSelfContainedAndNeedsNoBrowserMargins) {
-  const Sheet sheets[] = {GoldenSheet(1, 1), {testing::WidestRecord(), 2}};
+  const Sheet sheets[] = {GoldenSheet(1, 1), read_sheet(testing::WidestRecord(), 2)};
   const std::string html = FormatHtmlDocument(sheets, true);
   EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
   for (const char* outside : {"<script", "http:", "https:", "src=", "<link", "url(", "@import"}) {
@@ -79,8 +82,8 @@ TEST(HtmlDocument, OneSheetPerPageThenKeysFillingTheirPages) {
 }
 
 TEST(HtmlDocument, SheetShowsQuestionsAndBoxesAndKeyShowsAnswers) {
-  const Sheet sheet = GoldenSheet(1, 1);
-  const Sheet sheets[] = {sheet};
+  const Worksheet record = GoldenRecord(1, 1);
+  const Sheet sheets[] = {read_sheet(record, 1)};
   const std::string html = FormatHtmlDocument(sheets, true);
   const std::string page = Between(html, "<section class=\"page sheet\"", "</section>");
   const std::string key = Between(html, "<section class=\"page keys\"", "</section>");
@@ -95,19 +98,19 @@ TEST(HtmlDocument, SheetShowsQuestionsAndBoxesAndKeyShowsAnswers) {
   // one box per question.
   const auto span = [](std::string_view text) { return "\">" + HtmlNumber(text) + "</span>"; };
   std::vector<std::string_view> questions, answers;
-  for (const ChainQuestion& chain : Chains(sheet.record)) {
-    for (const auto& term : Terms(chain)) questions.push_back(FieldText(term));
-    answers.push_back(FieldText(chain.answer));
+  for (const ChainQuestion& chain : std::span(record.chains, record.chain_count)) {
+    for (int t = 0; t < chain.term_count; ++t) questions.push_back(chain.terms[t]);
+    answers.push_back(chain.answer);
   }
-  for (const ProductQuestion& q : Products(sheet.record)) {
-    questions.push_back(FieldText(q.multiplicand));
-    questions.push_back(FieldText(q.multiplier));
-    answers.push_back(FieldText(q.product));
+  for (const ProductQuestion& q : std::span(record.products, record.product_count)) {
+    questions.push_back(q.multiplicand);
+    questions.push_back(q.multiplier);
+    answers.push_back(q.product);
   }
-  for (const QuotientQuestion& q : Quotients(sheet.record)) {
-    questions.push_back(FieldText(q.dividend));
-    questions.push_back(FieldText(q.divisor));
-    answers.push_back(FieldText(q.quotient));
+  for (const QuotientQuestion& q : std::span(record.quotients, record.quotient_count)) {
+    questions.push_back(q.dividend);
+    questions.push_back(q.divisor);
+    answers.push_back(q.quotient);
   }
   EXPECT_EQ(Occurrences(page, "<span class=\"num\""), questions.size());
   for (std::string_view text : questions)

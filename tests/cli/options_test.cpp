@@ -130,6 +130,29 @@ TEST(CommandLine, LevelsAndCountsAreWholeNumbersInRange) {
   }
 }
 
+// One rule for every number: leading zeros never count, the value alone
+// decides, however many digits are written (and a value too large for any
+// integer type is refused, never wrapped into range).
+TEST(CommandLine, NumbersAreJudgedByTheirValueWhateverTheirZeros) {
+  const std::string zeros(40, '0');
+  EXPECT_EQ(ParseLevel("0000000000000000001"), 1);
+  EXPECT_EQ(ParseLevel(zeros + "10"), 10);
+  EXPECT_EQ(ParseLevel(zeros), std::nullopt);
+  EXPECT_EQ(ParseSeed(zeros + "4294967295"), 4294967295u);
+  EXPECT_EQ(ParseSeed("-" + zeros + "2147483648"), 2147483648u);
+  EXPECT_EQ(ParseSeed("-" + zeros), 0u);
+  EXPECT_EQ(ParseCount(zeros + "10000"), 10000);
+  // 2^64 + 1 and 2^64 + 5 must not come out as 1 and 5.
+  for (const char* huge : {"18446744073709551617", "18446744073709551621",
+                           "99999999999999999999999999999999999999"}) {
+    EXPECT_EQ(ParseLevel(huge), std::nullopt) << huge;
+    EXPECT_EQ(ParseSeed(huge), std::nullopt) << huge;
+    EXPECT_EQ(ParseSeed(std::string("-") + huge), std::nullopt) << huge;
+    EXPECT_EQ(ParseCount(huge), std::nullopt) << huge;
+  }
+  EXPECT_EQ(ParseCommandLine({zeros + "7", "--count", zeros + "2"}).options.count, 2);
+}
+
 TEST(CommandLine, RefusesWithOneClearLine) {
   struct Case {
     std::vector<std::string> arguments;

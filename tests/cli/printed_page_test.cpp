@@ -15,7 +15,6 @@
 #include "level_widest_texts.h"
 #include "number_column.h"
 #include "record_fixtures.h"
-#include "seeds.h"
 #include "sheet_page_layout.h"
 #include "sheet_texts.h"
 
@@ -34,16 +33,14 @@ const std::vector<Sheet>& RealSheets() {
     for (const auto& entry : std::filesystem::directory_iterator(TOVAK_GOLDEN_DIR)) {
       const std::string name = entry.path().filename().string();
       if (name.rfind("L", 0) != 0 || entry.path().extension() != ".txt") continue;
-      all.push_back({testing::RecordFromText(testing::ReadTextFile(entry.path().string())), 1});
+      all.push_back(
+          read_sheet(testing::RecordFromText(testing::ReadTextFile(entry.path().string())), 1));
     }
     const std::map<int, int> seeds_per_level = {{1, 200}, {2, 200}, {3, 60}, {5, 60},
                                                 {6, 40},  {7, 200}, {10, 200}};
     for (const auto& [level, count] : seeds_per_level) {
       for (int i = 0; i < count; ++i) {
-        Sheet sheet;
-        sheet.seed = 1000u + static_cast<uint32_t>(i);
-        GetLevelWithSeed(&sheet.record, level, LibrarySeed(sheet.seed));
-        all.push_back(sheet);
+        all.push_back(tovak::generate(level, 1000u + static_cast<uint32_t>(i)));
       }
     }
     return all;
@@ -69,7 +66,7 @@ TEST(LevelWidestTexts, BoundEverySheetOfTheLevel) {
   EXPECT_EQ(WidestDecimalText(2, 2, false), "0.99");
   EXPECT_EQ(WidestDecimalText(5, 4, false), "9.9999");
   for (const Sheet& sheet : RealSheets()) {
-    const Worksheet& r = sheet.record;
+    const Sheet& r = sheet;
     const LevelWidest& w = WidestTextsOf(r.level);
     const std::string where = "level " + std::to_string(r.level) + " seed " +
                               std::to_string(sheet.seed);
@@ -122,7 +119,7 @@ TEST(SheetPageLayout, EverySheetOfALevelAlikeInsideItsPageAndClearOfOverlaps) {
   const PageHeading heading{"Class 3B, week 12", "Sheet 12 of 30",
                             "tovak 1 --seed 4294967295 --title 'Class 3B, week 12' -o week.pdf"};
   for (const Sheet& sheet : RealSheets()) {
-    const Worksheet& r = sheet.record;
+    const Sheet& r = sheet;
     const std::string where = "level " + std::to_string(r.level) + " seed " +
                               std::to_string(sheet.seed);
     const PrintedPage page = LayOutSheetPage(sheet, heading);
@@ -142,7 +139,7 @@ TEST(SheetPageLayout, EverySheetOfALevelAlikeInsideItsPageAndClearOfOverlaps) {
       }
     }
     EXPECT_EQ(numbers.size(), static_cast<size_t>(10 * WidestTextsOf(r.level).terms +
-                                                  2 * (ProductCount(r) + QuotientCount(r))))
+                                                  2 * (r.products.size() + r.quotients.size())))
         << where;
     EXPECT_EQ(page.boxes.size(), static_cast<size_t>(QuestionCount(r))) << where;
     for (size_t a = 0; a < numbers.size(); ++a) {
@@ -175,7 +172,7 @@ TEST(SheetPageLayout, EverySheetOfALevelAlikeInsideItsPageAndClearOfOverlaps) {
 }
 
 TEST(SheetPageLayout, AHandMadeRecordWiderThanItsLevelGetsSmallerType) {
-  const PrintedPage page = LayOutSheetPage({testing::WidestRecord(), 1}, {});
+  const PrintedPage page = LayOutSheetPage(read_sheet(testing::WidestRecord(), 1), {});
   const int level = testing::WidestRecord().level;
   bool smaller = false;
   for (const PrintedText& t : page.texts) {
@@ -202,12 +199,12 @@ TEST(KeyPageLayout, KeysFillEachPageInOrderWithEveryAnswer) {
       ASSERT_LT(next, keyed.size());
       EXPECT_NE(t.text.find("Sheet " + std::to_string(next + 1) + " of 40"), std::string::npos);
       EXPECT_NE(t.text.find("Seed " + std::to_string(keyed[next].sheet.seed)), std::string::npos);
-      used += KeyHeight(keyed[next].sheet.record);
+      used += KeyHeight(keyed[next].sheet);
       ++next;
     }
     // Nothing more would have fitted.
     if (next < keyed.size()) {
-      EXPECT_GT(used + KeyHeight(keyed[next].sheet.record) - 5.0, kPrintHeightMm) << "page " << p;
+      EXPECT_GT(used + KeyHeight(keyed[next].sheet) - 5.0, kPrintHeightMm) << "page " << p;
     }
   }
   EXPECT_EQ(next, keyed.size());
@@ -219,7 +216,7 @@ TEST(KeyPageLayout, KeysFillEachPageInOrderWithEveryAnswer) {
     }
   }
   for (const KeyedSheet& k : keyed) {
-    const Worksheet& r = k.sheet.record;
+    const Sheet& r = k.sheet;
     for (auto answers : {ChainAnswerTexts(r), ProductTexts(r).answers, QuotientTexts(r).answers}) {
       for (std::string_view answer : answers) expected.emplace_back(answer);
     }

@@ -22,16 +22,10 @@ int main(int argc, char** argv) {
   std::vector<Sheet> sheets;
   for (int i = 2; i < argc; ++i) {
     const std::string source = argv[i];
-    Sheet sheet;
-    sheet.seed = static_cast<uint32_t>(i - 1);
-    if (source == "widest") {
-      sheet.record = testing::WidestRecord();
-    } else if (source == "mixed") {
-      sheet.record = testing::MixedRecord();
-    } else {
-      sheet.record = testing::RecordFromText(testing::ReadTextFile(source));
-    }
-    sheets.push_back(sheet);
+    const Worksheet record = source == "widest"  ? testing::WidestRecord()
+                             : source == "mixed" ? testing::MixedRecord()
+                                                 : testing::RecordFromText(testing::ReadTextFile(source));
+    sheets.push_back(tovak::read_sheet(record, static_cast<uint32_t>(i - 1)));
   }
   std::optional<Format> parsed = format == "html-no-key" ? Format::kHtml : ParseFormat(format);
   if (!parsed || *parsed == Format::kText) {

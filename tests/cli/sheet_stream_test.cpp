@@ -39,9 +39,9 @@ class LoggingSource final : public SheetSource {
   MadeSheet Make(int index) const override {
     log_.push_back("make " + std::to_string(index));
     MadeSheet made;
-    made.sheet.seed = static_cast<uint32_t>(index + 1);
-    made.text = GoldenText(kLevel, made.sheet.seed);
-    made.sheet.record = testing::RecordFromText(made.text);
+    const auto seed = static_cast<uint32_t>(index + 1);
+    made.text = GoldenText(kLevel, seed);
+    made.sheet = read_sheet(testing::RecordFromText(made.text), seed);
     return made;
   }
 
@@ -187,7 +187,7 @@ TEST(LevelSheetSource, MakesTheLibrarysSheetOfEachSeedInTheAskedForForm) {
     EXPECT_EQ(record.sheet.seed, seed);
     EXPECT_TRUE(record.text.empty());
     EXPECT_EQ(FormatJsonLine(record.sheet),
-              FormatJsonLine({testing::RecordFromText(GoldenText(10, seed)), seed}));
+              FormatJsonLine(read_sheet(testing::RecordFromText(GoldenText(10, seed)), seed)));
   }
   // Out of order, a sheet is the same sheet.
   EXPECT_EQ(texts.Make(2).text, GoldenText(10, 7));

@@ -6,6 +6,7 @@
 
 #include "frame/generate_level.h"
 #include "frame/worksheet_text.h"
+#include "cheap_seeds.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -30,7 +31,7 @@ namespace {
 TEST(NoHeap, GeneratingAndEncodingEveryLevelAllocatesNothing) {
   for (int level = 1; level <= 10; ++level) {
     // Seeds that finish quickly, even in slow builds.
-    for (int seed : {1, 2, 3, 5, 6}) {
+    for (int seed : tovak::testing::CheapSeeds(level)) {
       GeneratorState state{};
       char text[TOVAK_TEXT_BUFFER_SIZE];
       const long before = allocations.load();

@@ -1,0 +1,75 @@
+// Shuffling by a counted number of exchanges, the way every section mixes
+// its digits and width pairs: each try draws two positions, Below(size)
+// each, first a then b. The sections differ only in which tries count
+// toward the number of exchanges asked for, and since that decides how many
+// draws follow, each section's rule is part of every seeded worksheet:
+//
+//   SwapDifferentPositions  a try naming one position twice is drawn again
+//                           (chain pools, pattern chains, the level 5 to 8
+//                           grids, product pools and width pairs);
+//   SwapDifferentValues     a try whose two items are equal changes nothing
+//                           and is drawn again (quotient width pairs);
+//   SwapEveryTry            every try counts, one position twice too, so the
+//                           shuffle makes exactly 2 x tries draws (the level 9
+//                           and level 10 grids).
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+#include "frame/random_source.h"
+
+// Each shuffle is inlined into its caller, so that a size the caller knows
+// as a constant makes the division of every draw a cheap one.
+#if defined(__GNUC__) || defined(__clang__)
+#define TOVAK_SHUFFLE_INLINE [[gnu::always_inline]] inline
+#else
+#define TOVAK_SHUFFLE_INLINE inline
+#endif
+
+namespace tovak {
+
+// The one loop behind the three rules: tries until `swaps` have counted;
+// `counts(a, b)` says whether a try counts, and `exchange(a, b)` makes it.
+template <typename Counts, typename Exchange>
+TOVAK_SHUFFLE_INLINE void MakeCountedSwaps(RandomSource& random, int32_t size, int32_t swaps, Counts counts,
+                      Exchange exchange) {
+  for (int32_t made = 0; made < swaps;) {
+    const int32_t a = random.Below(size);
+    const int32_t b = random.Below(size);
+    if (!counts(a, b)) continue;
+    exchange(a, b);
+    ++made;
+  }
+}
+
+// `swaps` exchanges of two different positions; `exchange(a, b)` makes one,
+// for shuffles whose items are not one plain array.
+template <typename Exchange>
+TOVAK_SHUFFLE_INLINE void SwapDifferentPositions(RandomSource& random, int32_t size, int32_t swaps,
+                            Exchange exchange) {
+  MakeCountedSwaps(
+      random, size, swaps, [](int32_t a, int32_t b) { return a != b; }, exchange);
+}
+
+template <typename T>
+TOVAK_SHUFFLE_INLINE void SwapDifferentPositions(RandomSource& random, T* items, int32_t size, int32_t swaps) {
+  SwapDifferentPositions(random, size, swaps,
+                         [items](int32_t a, int32_t b) { std::swap(items[a], items[b]); });
+}
+
+template <typename T>
+TOVAK_SHUFFLE_INLINE void SwapDifferentValues(RandomSource& random, T* items, int32_t size, int32_t swaps) {
+  MakeCountedSwaps(
+      random, size, swaps, [items](int32_t a, int32_t b) { return items[a] != items[b]; },
+      [items](int32_t a, int32_t b) { std::swap(items[a], items[b]); });
+}
+
+template <typename T>
+TOVAK_SHUFFLE_INLINE void SwapEveryTry(RandomSource& random, T* items, int32_t size, int32_t tries) {
+  MakeCountedSwaps(
+      random, size, tries, [](int32_t, int32_t) { return true; },
+      [items](int32_t a, int32_t b) { std::swap(items[a], items[b]); });
+}
+
+}  // namespace tovak
