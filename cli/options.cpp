@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "message_quoting.h"
 
@@ -180,6 +181,18 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       target = true;
       return true;
     };
+    // The option's value read by `parse`; when there is none, `error` says why.
+    std::string error;
+    const auto value_as = [&](auto parse, std::string_view must_be) {
+      const auto value = take_value();
+      decltype(parse(std::string())) parsed;
+      if (!value) {
+        error = "option " + QuotedForMessage(name) + " needs a value";
+      } else if (parsed = parse(*value); !parsed) {
+        error = std::string(must_be) + ", not " + QuotedForMessage(*value);
+      }
+      return parsed;
+    };
 
     if (name == "--seed") {
       const auto value = take_value();
@@ -189,13 +202,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return UsageError("seed must be a 32-bit integer, not " + QuotedForMessage(*value));
       options.seed = *seed == 0 ? std::nullopt : std::optional<uint32_t>(*seed);
     } else if (name == "--format") {
-      const auto value = take_value();
-      if (!value) return UsageError("option '--format' needs a value");
-      const auto format = ParseFormat(*value);
-      if (!format) {
-        return UsageError("format must be terminal, text, json, html or pdf, not " +
-                          QuotedForMessage(*value));
-      }
+      const auto format = value_as(ParseFormat, "format must be terminal, text, json, html or pdf");
+      if (!format) return UsageError(error);
       options.format = *format;
       options.format_given = true;
     } else if (name == "--count") {
@@ -219,16 +227,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       if (!flag(no_key)) return UsageError("option '--no-key' takes no value");
       options.key = KeyMode::kNone;
     } else if (name == "--key") {
-      const auto value = take_value();
-      if (!value) return UsageError("option '--key' needs a value");
-      const auto mode = ParseKeyMode(*value);
-      if (!mode) return UsageError("key must be after, none or only, not " + QuotedForMessage(*value));
+      const auto mode = value_as(ParseKeyMode, "key must be after, none or only");
+      if (!mode) return UsageError(error);
       options.key = *mode;
     } else if (name == "--paper") {
-      const auto value = take_value();
-      if (!value) return UsageError("option '--paper' needs a value");
-      const auto paper = ParsePaper(*value);
-      if (!paper) return UsageError("paper must be a4 or letter, not " + QuotedForMessage(*value));
+      const auto paper = value_as(ParsePaper, "paper must be a4 or letter");
+      if (!paper) return UsageError(error);
       options.paper = *paper;
     } else if (name == "--title") {
       const auto value = take_value();

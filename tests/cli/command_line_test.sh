@@ -10,10 +10,8 @@ work=$3
 rm -rf "$work"
 mkdir -p "$work"
 
-passed=0
-failed=0
-fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
-pass() { passed=$((passed + 1)); }
+# shellcheck source=check_counts.sh
+source "$(dirname "$0")/check_counts.sh"
 
 # run ARGS...: sets $out, $err, $status
 run() {
@@ -360,5 +358,4 @@ else
   echo "note: running as root, so the no-permission case is not checked"
 fi
 
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+report

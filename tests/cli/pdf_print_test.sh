@@ -19,10 +19,8 @@ done
 rm -rf "$work"
 mkdir -p "$work"
 
-passed=0
-failed=0
-fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
-pass() { passed=$((passed + 1)); }
+# shellcheck source=check_counts.sh
+source "$(dirname "$0")/check_counts.sh"
 check() { if eval "$1"; then pass; else fail "$2"; fi; }
 
 # The words of page N of a PDF, one a line, with the minus sign read as "-".
@@ -155,5 +153,4 @@ err=$(FONTCONFIG_FILE=$work/no-fonts.conf "$tovak" 10 -o "$work/no-font.pdf" 2>&
 status=$?
 check "[[ $status -eq 1 && ! -e '$work/no-font.pdf' && '$err' == *'needs the font DejaVu Sans'* ]]" "without fonts: status $status, '$err'"
 
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+report
