@@ -46,7 +46,8 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
       font = FittingFont(NumberWidthEm(answer), c.column_mm - 2 * kCellPaddingMm, font);
     }
     for (size_t i = 0; i < answers.size(); ++i) {
-      const double row_top = top + static_cast<double>(i / per_row) * k.chain_row_mm;
+      const size_t row = i / per_row;  // the sheet's row of chains
+      const double row_top = top + static_cast<double>(row) * k.chain_row_mm;
       const double right =
           static_cast<double>(i % per_row + 1) * c.column_mm - kCellPaddingMm;
       AddText(page, std::to_string(i + 1), right, row_top + 4.0, k.number_font_mm,
@@ -54,7 +55,8 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
       AddText(page, std::string(answers[i]), right, row_top + 9.4, font, TextAlign::kRight,
               TextStyle::kNumber);
     }
-    top += static_cast<double>((answers.size() + per_row - 1) / per_row) * k.chain_row_mm;
+    const size_t rows = (answers.size() + per_row - 1) / per_row;
+    top += static_cast<double>(rows) * k.chain_row_mm;
   }
 
   const OperationTexts tables[] = {ProductTexts(sheet), QuotientTexts(sheet)};

@@ -108,7 +108,8 @@ LevelPageSizes SizeLevel(int level) {
   // themselves: two blocks of five, twice as wide, for much larger type.
   c.per_row = o.present ? 10 : 5;
   c.column_mm = kPrintWidthMm / c.per_row;
-  const int blocks = 10 / c.per_row;
+  c.blocks = 10 / c.per_row;
+  const int blocks = c.blocks;
   const int terms = w.terms;
   const double width_cap = (c.column_mm - 2 * kCellPaddingMm) / EmWide(w.term);
   const double room = kPrintHeightMm - kSheetHeaderMm - kSheetFooterMm - kSectionHeadingMm -
@@ -144,12 +145,12 @@ LevelPageSizes SizeLevel(int level) {
 }  // namespace
 
 const LevelPageSizes& PageSizesOf(int level) {
-  static const std::array<LevelPageSizes, 10> table = [] {
+  static const std::array<LevelPageSizes, 10> kSizes = [] {
     std::array<LevelPageSizes, 10> all;
     for (int l = 1; l <= 10; ++l) all[static_cast<size_t>(l - 1)] = SizeLevel(l);
     return all;
   }();
-  return table[static_cast<size_t>(level >= 1 && level <= 10 ? level - 1 : 0)];
+  return kSizes[static_cast<size_t>(level >= 1 && level <= 10 ? level - 1 : 0)];
 }
 
 }  // namespace tovak::cli

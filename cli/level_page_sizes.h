@@ -24,7 +24,8 @@ inline constexpr double kIndexColumnMm = 9.0;    // "10." before a question
 inline constexpr double kSignColumnMm = 8.0;     // "x", "=" between the numbers
 
 struct ChainSizes {
-  int per_row = 10;  // chains side by side; 10 chains in 10 / per_row blocks
+  int per_row = 10;  // chains side by side
+  int blocks = 1;    // rows of chains: the ten chains in blocks of per_row
   double column_mm = 0;
   double font_mm = 0;         // the terms
   double line_mm = 0;         // from one term's baseline to the next

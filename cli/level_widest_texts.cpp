@@ -97,12 +97,12 @@ std::string WidestDecimalText(int digits, int places, bool negative) {
 }
 
 const LevelWidest& WidestTextsOf(int level) {
-  static const std::array<LevelWidest, 10> table = [] {
+  static const std::array<LevelWidest, 10> kWidest = [] {
     std::array<LevelWidest, 10> all;
     for (size_t i = 0; i < all.size(); ++i) all[i] = WidestFrom(kLevelWidths[i]);
     return all;
   }();
-  return table[static_cast<size_t>(level >= 1 && level <= 10 ? level - 1 : 0)];
+  return kWidest[static_cast<size_t>(level >= 1 && level <= 10 ? level - 1 : 0)];
 }
 
 }  // namespace tovak::cli

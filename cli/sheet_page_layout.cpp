@@ -94,8 +94,9 @@ void AddChains(PrintedPage& page, const Sheet& sheet, const ChainSizes& sizes, d
   const double line = sizes.line_mm * font / sizes.font_mm;
   for (size_t c = 0; c < chains.size(); ++c) {
     const auto per_row = static_cast<size_t>(sizes.per_row);
+    const size_t block = c / per_row;
     const double block_top =
-        top + static_cast<double>(c / per_row) * (sizes.block_mm + kChainBlockGapMm);
+        top + static_cast<double>(block) * (sizes.block_mm + kChainBlockGapMm);
     const double left = static_cast<double>(c % per_row) * sizes.column_mm;
     const double right = left + sizes.column_mm - kCellPaddingMm;
     AddText(page, std::to_string(c + 1), right, block_top + sizes.number_font_mm,
@@ -205,8 +206,8 @@ PrintedPage LayOutSheetPage(const Sheet& sheet, const PageHeading& heading) {
   double top = kSheetHeaderMm;
   AddChains(page, sheet, sizes.chains, top);
   if (!sheet.chains.empty()) {
-    top += kSectionHeadingMm + (10 / sizes.chains.per_row) * sizes.chains.block_mm +
-           (10 / sizes.chains.per_row - 1) * kChainBlockGapMm;
+    const int blocks = sizes.chains.blocks;
+    top += kSectionHeadingMm + blocks * sizes.chains.block_mm + (blocks - 1) * kChainBlockGapMm;
   }
   if (!sheet.products.empty() || !sheet.quotients.empty()) {
     // A hand-made record may hold questions its level has not: they get
