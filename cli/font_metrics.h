@@ -12,8 +12,10 @@ inline constexpr double kDigitEm = 0.636;
 inline constexpr double kPointEm = 0.318;  // also the comma
 inline constexpr double kMinusEm = 0.838;
 inline constexpr double kOtherEm = 0.75;
-// Estimates are 8% generous: the installed font may differ a little.
-inline constexpr double kWidthMargin = 1.08;
+// Estimates are 3% generous: the PDF draws in DejaVu Sans itself, and a
+// browser without it falls back to fonts with narrower digits (Liberation
+// Sans and Arial: 0.556 em); the margin covers rounding in the browser.
+inline constexpr double kWidthMargin = 1.03;
 
 // The printed width of a number text in em (an upper estimate).
 double NumberWidthEm(std::string_view text);

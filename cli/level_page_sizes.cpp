@@ -73,7 +73,9 @@ OperationSizes SizeOperations(const LevelWidest& w) {
                      o.product_right_mm;
   o.quotient_box_mm = o.table_width_mm - kIndexColumnMm - 2 * kSignColumnMm - o.quotient_left_mm -
                       o.quotient_right_mm;
-  o.row_mm = std::max(kMinRowMm, 1.75 * font);
+  // Rows as tight as the type allows; the chains come first, then what room
+  // is left spreads the rows.
+  o.row_mm = std::max(kMinRowMm, 1.5 * font);
   return o;
 }
 
