@@ -24,7 +24,7 @@ std::string_view ClassOf(TextStyle style) {
   return "t";
 }
 
-void AddText(std::string& out, const PrintedText& text) {
+void AppendText(std::string& out, const PrintedText& text) {
   std::string style;
   switch (text.align) {
     case TextAlign::kLeft:
@@ -68,7 +68,7 @@ std::string HtmlPage(const PrintedPage& page) {
     out += "<div class=\"box\" style=\"" + Placed(box.x_mm, box.y_mm, box.width_mm, box.height_mm) +
            "\"></div>\n";
   }
-  for (const PrintedText& text : page.texts) AddText(out, text);
+  for (const PrintedText& text : page.texts) AppendText(out, text);
   out += "</div>\n</section>\n";
   return out;
 }

@@ -13,11 +13,6 @@ namespace {
 
 constexpr double kKeyHeadingFontMm = 4.2;
 
-void AddText(PrintedPage& page, std::string text, double x, double baseline, double size,
-             TextAlign align, TextStyle style) {
-  page.texts.push_back({std::move(text), x, baseline, size, align, style});
-}
-
 void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
   const Sheet& sheet = keyed.sheet;
   const LevelPageSizes& sizes = PageSizesOf(sheet.level);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tovak::cli {
@@ -45,6 +46,11 @@ struct PrintedPage {
   std::vector<PrintedBox> boxes;
   std::vector<PrintedRule> rules;
 };
+
+inline void AddText(PrintedPage& page, std::string text, double x_mm, double baseline_mm,
+                    double size_mm, TextAlign align, TextStyle style) {
+  page.texts.push_back({std::move(text), x_mm, baseline_mm, size_mm, align, style});
+}
 
 // A number text as printed: a leading "-" becomes U+2212 MINUS SIGN, as
 // wide as a plus and easier for a child to see than a hyphen.

@@ -25,11 +25,6 @@ double TrailEm(const ColumnPlacement& p) {
   return p.trail_point * kPointEm + (p.trail - p.trail_point) * kDigitEm;
 }
 
-void AddText(PrintedPage& page, std::string text, double x, double baseline, double size,
-             TextAlign align, TextStyle style) {
-  page.texts.push_back({std::move(text), x, baseline, size, align, style});
-}
-
 // Type no larger than `size` at which `text` takes at most `room_mm`.
 double FittedSize(std::string_view text, double em_per_char, double size, double room_mm) {
   const double em = em_per_char * static_cast<double>(text.size());
