@@ -152,6 +152,13 @@ TEST(SheetStream, PdfPagesGoOutAsTheirSheetsAreMade) {
   }
   EXPECT_EQ(output.rfind("%PDF-", 0), 0u);
   EXPECT_NE(output.find("%%EOF"), std::string::npos);
+
+  // An output that fails stops the run within a sheet or two.
+  log.clear();
+  const auto failing =
+      WriterForFormat(Format::kPdf, true, kCount, [](std::string_view) { return false; });
+  EXPECT_FALSE(StreamSheets(LoggingSource(kCount, log), *failing, [] { return true; }));
+  EXPECT_LE(log.size(), 2u);
 }
 
 TEST(SheetStream, StopsMakingSheetsOnceTheOutputFails) {
