@@ -37,7 +37,10 @@ void CheckRun(const Options& o) {
   std::string levels;
   for (int level : o.levels) {
     if (level < 1 || level > 10) Fail("level " + std::to_string(level));
-    levels += (levels.empty() ? "" : ",") + std::to_string(level);
+    // Appended piece by piece: GCC 12 warns (-Wrestrict, falsely) about the
+    // inlined `const char* + std::string` in optimised builds.
+    if (!levels.empty()) levels += ',';
+    levels += std::to_string(level);
   }
   if (o.count < 1 || o.count > kMaxCount) Fail("count " + std::to_string(o.count));
   if (o.total() > kMaxCount) Fail("total " + std::to_string(o.total()));
