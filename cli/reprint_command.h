@@ -22,8 +22,9 @@ struct ReprintOptions {
 
 ReprintOptions ReprintOptionsOf(const Options& options);
 
-// "tovak 3 --seed 1037 -o sheet.pdf". A run that wrote to standard output
-// is reprinted into a file named after the level and seed.
+// "tovak 3 --seed 1037 -o sheet-seed1037.pdf": the run's file name with the
+// seed added, so the reprint never writes over the set. A run that wrote to
+// standard output is reprinted into a file named after the level and seed.
 std::string ReprintCommand(const ReprintOptions& options, int level, uint32_t seed);
 
 // `word` as one word for a POSIX shell: unchanged when it holds only

@@ -125,23 +125,27 @@ done
 check "grep -q 'Answer key' <(pdftotext -f 7 -l 7 '$work/all.pdf' -)" "the first page after six sheets is not a key page"
 
 # --- the reprint line, run as printed, writes the same page -----------------
+# It runs beside the set and must leave the set alone.
 title="Class 3B's \"best\" \$HOME & co"
-mkdir -p "$work/set" "$work/again"
+mkdir -p "$work/set"
 (cd "$work/set" && "$tovak" 4 --seed 2000 --count 3 --title "$title" --paper letter -o week.pdf)
+set_before=$(cksum <"$work/set/week.pdf")
 for page in 1 3; do
+  seed=$((2000 + page - 1))
+  again="$work/set/week-seed$seed.pdf"
   command=$(pdftotext -f "$page" -l "$page" -layout "$work/set/week.pdf" - | sed -n 's/.*To print this sheet again: *//p')
-  rm -f "$work/again/week.pdf"
   # The command as printed, with this build's tool for "tovak".
-  (cd "$work/again" && tovak() { "$tovak" "$@"; } && eval "$command")
-  if [[ ! -f $work/again/week.pdf ]]; then fail "reprint '$command' wrote no week.pdf"; continue; fi
+  (cd "$work/set" && tovak() { "$tovak" "$@"; } && eval "$command")
+  if [[ ! -f $again ]]; then fail "reprint '$command' wrote no week-seed$seed.pdf"; continue; fi
   # The same words, but for the page's place in the set ("Sheet 1 of 3 ·").
   original=$(page_words "$work/set/week.pdf" "$page" | sort)
   original=$(comm -23 <(echo "$original") <(printf '%s\n' Sheet "$page" of 3 '·' | sort))
-  again=$(page_words "$work/again/week.pdf" 1 | sort)
-  check "[[ \"\$original\" == \"\$again\" ]]" "reprint '$command' of page $page: $(diff <(echo "$original") <(echo "$again") | head -5)"
-  check "grep -qF \"\$title\" <(pdftotext -f 1 -l 1 '$work/again/week.pdf' -)" "reprint of page $page lost the title"
+  reprinted=$(page_words "$again" 1 | sort)
+  check "[[ \"\$original\" == \"\$reprinted\" ]]" "reprint '$command' of page $page: $(diff <(echo "$original") <(echo "$reprinted") | head -5)"
+  check "grep -qF \"\$title\" <(pdftotext -f 1 -l 1 '$again' -)" "reprint of page $page lost the title"
+  check "[[ \$(size_of '$again') == '612 792' ]]" "reprint of page $page is not on Letter"
 done
-check "[[ \$(size_of '$work/again/week.pdf') == '612 792' ]]" "reprint is not on Letter"
+check "[[ \$(cksum <'$work/set/week.pdf') == '$set_before' ]]" "a reprint changed the set it came from"
 
 # --- failures: one line, no file -------------------------------------------
 err=$("$tovak" 10 --count 50 -o /dev/full 2>&1 >/dev/null --format pdf)
