@@ -1,47 +1,48 @@
-// The worksheet as one self-contained HTML document for printing on A4 or
-// Letter: each sheet on its own page (chains as columns of terms with a rule
-// and an answer box, then the multiplications and divisions as rows with
-// boxes), and the answer keys on pages of their own after the sheets. Inline
-// CSS only: no script, no external resource.
-//
-// Everything on a page is sized in millimetres for a printable area of
-// 186 mm x 250 mm, which A4 and Letter both hold with 12 mm margins; the font
-// of each table is chosen from the widest text it holds, so that long numbers
-// shrink the type instead of running out of their cells.
+// The worksheets as one self-contained HTML document for printing on A4 or
+// Letter: each sheet on its own page, and the answer keys on pages of their
+// own after the sheets. Inline CSS only: no script, no external resource.
+// The pages are those of the PDF (printed_writer.h), drawn in HTML.
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "printed_writer.h"
 #include "sheet.h"
 
 namespace tovak::cli {
 
-// Answer keys printed on one key page.
-inline constexpr int kKeysPerPage = 4;
+// The title of a document of `total` sheets that starts with `first`
+// ("tovak worksheet, Level 10, seed 5 (3 sheets)").
+std::string HtmlTitle(const Sheet& first, int total);
 
-// The pieces of the document, in the order they are written.
-std::string HtmlDocumentStart(std::string_view title);
-// Sheet `index` (0-based) of `total` on its own page.
-std::string HtmlSheetPage(const Sheet& sheet, int index, int total);
-// One page of keys for up to kKeysPerPage sheets.
-std::string HtmlKeyPage(std::span<const Sheet> sheets);
-std::string HtmlDocumentEnd();
+// On screen only: how to print the document without the browser's
+// headers and footers.
+inline constexpr std::string_view kPrintNote =
+    "To print: choose A4 or Letter at 100% scale. Each page carries its own margins, so "
+    "switch off the browser's headers and footers (or set its margins to none). "
+    "tovak can also write the PDF itself: --format pdf, or -o sheets.pdf.";
 
-// The whole document: the sheets, then (with `key`) their keys, handed to
-// `write` piece by piece (false from `write` stops it, and is returned).
-bool WriteHtmlDocument(std::span<const Sheet> sheets, bool key,
-                       const std::function<bool(std::string_view)>& write);
+class HtmlWriter final : public PrintedWriter {
+ public:
+  HtmlWriter(PrintedRun run, WritePiece write)
+      : PrintedWriter(std::move(run)), write_(std::move(write)) {}
+  // The run of today's callers: keys after the sheets, or none.
+  HtmlWriter(bool key, int total, WritePiece write)
+      : HtmlWriter(PrintedRun{key ? KeyMode::kAfter : KeyMode::kNone, total,
+                              ReprintOptions{Format::kHtml, {}, {}, {}}},
+                   std::move(write)) {}
+
+ private:
+  bool StartDocument(const Sheet* first) override;
+  bool DrawPage(const PrintedPage& page) override;
+  bool EndDocument() override;
+
+  WritePiece write_;
+};
+
+// The whole document: the sheets, then (with `key`) their keys.
 std::string FormatHtmlDocument(std::span<const Sheet> sheets, bool key);
-// The document title for these sheets ("tovak level 10, seed 5").
-std::string HtmlTitle(std::span<const Sheet> sheets);
-
-// Text made safe for HTML, with a leading "-" shown as a minus sign.
-std::string HtmlNumber(std::string_view text);
-// The printed width of a number text in em of the sheet's font (an upper
-// estimate, so that it errs toward smaller type).
-double NumberWidthEm(std::string_view text);
 
 }  // namespace tovak::cli

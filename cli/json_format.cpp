@@ -1,65 +1,75 @@
 #include "json_format.h"
 
-#include <cstdio>
+#include <nlohmann/json.hpp>
 
 namespace tovak::cli {
+namespace {
 
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20 || byte >= 0x7f) {
-      // Records hold ASCII number texts; anything else is shown, not trusted.
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
-    } else {
-      out += c;
-    }
+// Members in the schema's order, as every host writes them.
+using Json = nlohmann::ordered_json;
+
+// {"text": "4,742", "value": 4742}: a whole number's value is a JSON integer,
+// a decimal's the double nearest its text. A text that reads as no number
+// (never one the library wrote) has the value null.
+Json NumberJson(const Number& number) {
+  Json json;
+  json["text"] = number.text();
+  if (!number.has_value()) {
+    json["value"] = nullptr;
+  } else if (number.places() == 0) {
+    json["value"] = number.scaled();
+  } else {
+    json["value"] = number.to_double();
   }
-  out += '"';
-  return out;
+  return json;
 }
 
+// The answer of a product or quotient; a rounded one also carries which way
+// and the exact value, as a fraction in lowest terms and its nearest double.
+template <typename Question>
+Json AnswerJson(const Question& question, const Number& answer) {
+  Json json = NumberJson(answer);
+  if (question.rounded != Rounded::no) {
+    json["rounded"] = to_string(question.rounded);
+    json["exact"] = {{"numerator", question.exact.numerator},
+                     {"denominator", question.exact.denominator},
+                     {"value", question.exact.to_double()}};
+  }
+  return json;
+}
+
+Json SheetJson(const Sheet& sheet) {
+  Json json;
+  json["schema"] = kJsonSchema;
+  json["level"] = sheet.level;
+  json["seed"] = sheet.seed;
+  Json& chains = json["chains"] = Json::array();
+  for (const Chain& chain : sheet.chains) {
+    Json terms = Json::array();
+    for (const Number& term : chain.terms) terms.push_back(NumberJson(term));
+    chains.push_back({{"terms", std::move(terms)}, {"answer", NumberJson(chain.answer)}});
+  }
+  Json& products = json["products"] = Json::array();
+  for (const Product& q : sheet.products) {
+    products.push_back({{"multiplicand", NumberJson(q.multiplicand)},
+                        {"multiplier", NumberJson(q.multiplier)},
+                        {"product", AnswerJson(q, q.product)}});
+  }
+  Json& quotients = json["quotients"] = Json::array();
+  for (const Quotient& q : sheet.quotients) {
+    quotients.push_back({{"dividend", NumberJson(q.dividend)},
+                         {"divisor", NumberJson(q.divisor)},
+                         {"quotient", AnswerJson(q, q.quotient)}});
+  }
+  return json;
+}
+
+}  // namespace
+
 std::string FormatJsonLine(const Sheet& sheet) {
-  const Worksheet& record = sheet.record;
-  std::string out = "{\"level\":" + std::to_string(record.level) +
-                    ",\"seed\":" + std::to_string(sheet.seed) + ",\"chains\":[";
-  bool first = true;
-  for (const ChainQuestion& chain : Chains(record)) {
-    out += first ? "{\"terms\":[" : ",{\"terms\":[";
-    first = false;
-    bool first_term = true;
-    for (const auto& term : Terms(chain)) {
-      if (!first_term) out += ',';
-      first_term = false;
-      out += JsonString(FieldText(term));
-    }
-    out += "],\"answer\":" + JsonString(FieldText(chain.answer)) + "}";
-  }
-  out += "],\"products\":[";
-  first = true;
-  for (const ProductQuestion& product : Products(record)) {
-    out += first ? "{" : ",{";
-    first = false;
-    out += "\"multiplicand\":" + JsonString(FieldText(product.multiplicand)) +
-           ",\"multiplier\":" + JsonString(FieldText(product.multiplier)) +
-           ",\"product\":" + JsonString(FieldText(product.product)) + "}";
-  }
-  out += "],\"quotients\":[";
-  first = true;
-  for (const QuotientQuestion& quotient : Quotients(record)) {
-    out += first ? "{" : ",{";
-    first = false;
-    out += "\"dividend\":" + JsonString(FieldText(quotient.dividend)) +
-           ",\"divisor\":" + JsonString(FieldText(quotient.divisor)) +
-           ",\"quotient\":" + JsonString(FieldText(quotient.quotient)) + "}";
-  }
-  out += "]}\n";
-  return out;
+  // Compact, ASCII only (anything else as \u escapes), and a byte that is not
+  // UTF-8 shown as U+FFFD rather than failing the run.
+  return SheetJson(sheet).dump(-1, ' ', true, Json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace tovak::cli

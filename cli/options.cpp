@@ -1,24 +1,28 @@
 #include "options.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
+
+#include "message_quoting.h"
 
 namespace tovak::cli {
 namespace {
 
-// Digits only, at most `max_digits` of them (enough for every valid value, so
-// the accumulation cannot overflow).
-std::optional<uint64_t> ParseDigits(const std::string& text, size_t max_digits) {
-  if (text.empty() || text.size() > max_digits) return std::nullopt;
+// Digits only. Leading zeros never count: the value alone decides whether a
+// number is in range, however it is written. A value beyond every range the
+// tool takes is kept at kBeyondEveryRange instead of overflowing.
+constexpr uint64_t kBeyondEveryRange = uint64_t{1} << 40;
+
+std::optional<uint64_t> ParseDigits(const std::string& text) {
+  if (text.empty()) return std::nullopt;
   uint64_t value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<uint64_t>(c - '0');
+    value = std::min(value * 10 + static_cast<uint64_t>(c - '0'), kBeyondEveryRange);
   }
   return value;
 }
-
-// Leading zeros are harmless ("007"), but cap the length generously.
-constexpr size_t kMaxDigits = 18;
 
 bool LooksLikeNegativeNumber(const std::string& text) {
   return text.size() > 1 && text[0] == '-' && text[1] >= '0' && text[1] <= '9';
@@ -31,19 +35,17 @@ ParsedCommandLine UsageError(std::string message) {
   return parsed;
 }
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
 }  // namespace
 
 std::optional<int> ParseLevel(const std::string& text) {
-  const auto value = ParseDigits(text, kMaxDigits);
+  const auto value = ParseDigits(text);
   if (!value || *value < 1 || *value > 10) return std::nullopt;
   return static_cast<int>(*value);
 }
 
 std::optional<uint32_t> ParseSeed(const std::string& text) {
   const bool negative = !text.empty() && text[0] == '-';
-  const auto magnitude = ParseDigits(negative ? text.substr(1) : text, kMaxDigits);
+  const auto magnitude = ParseDigits(negative ? text.substr(1) : text);
   if (!magnitude) return std::nullopt;
   if (negative) {
     if (*magnitude > 2147483648ull) return std::nullopt;
@@ -54,16 +56,71 @@ std::optional<uint32_t> ParseSeed(const std::string& text) {
 }
 
 std::optional<int> ParseCount(const std::string& text) {
-  const auto value = ParseDigits(text, kMaxDigits);
+  const auto value = ParseDigits(text);
   if (!value || *value < 1 || *value > static_cast<uint64_t>(kMaxCount)) return std::nullopt;
   return static_cast<int>(*value);
 }
 
 std::optional<Format> ParseFormat(const std::string& text) {
-  if (text == "terminal") return Format::kTerminal;
-  if (text == "text") return Format::kText;
-  if (text == "json") return Format::kJson;
-  if (text == "html") return Format::kHtml;
+  for (Format format :
+       {Format::kTerminal, Format::kText, Format::kJson, Format::kHtml, Format::kPdf}) {
+    if (text == FormatName(format)) return format;
+  }
+  return std::nullopt;
+}
+
+const char* FormatName(Format format) {
+  switch (format) {
+    case Format::kText:
+      return "text";
+    case Format::kJson:
+      return "json";
+    case Format::kHtml:
+      return "html";
+    case Format::kPdf:
+      return "pdf";
+    case Format::kTerminal:
+      break;
+  }
+  return "terminal";
+}
+
+std::optional<std::vector<int>> ParseLevels(const std::string& text) {
+  std::vector<int> levels;
+  size_t from = 0;
+  while (true) {
+    const size_t comma = text.find(',', from);
+    const auto level = ParseLevel(text.substr(from, comma == std::string::npos ? comma : comma - from));
+    if (!level || levels.size() == static_cast<size_t>(kMaxLevels)) return std::nullopt;
+    levels.push_back(*level);
+    if (comma == std::string::npos) return levels;
+    from = comma + 1;
+  }
+}
+
+std::optional<KeyMode> ParseKeyMode(const std::string& text) {
+  if (text == "after") return KeyMode::kAfter;
+  if (text == "none") return KeyMode::kNone;
+  if (text == "only") return KeyMode::kOnly;
+  return std::nullopt;
+}
+
+std::optional<Paper> ParsePaper(const std::string& text) {
+  if (text == "a4" || text == "A4") return Paper::kA4;
+  if (text == "letter" || text == "Letter") return Paper::kLetter;
+  return std::nullopt;
+}
+
+std::optional<Format> FormatOfFileName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::nullopt;
+  std::string extension = path.substr(dot + 1);
+  for (char& c : extension) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  if (extension == "pdf") return Format::kPdf;
+  if (extension == "html" || extension == "htm") return Format::kHtml;
+  if (extension == "json") return Format::kJson;
+  if (extension == "txt") return Format::kText;
   return std::nullopt;
 }
 
@@ -92,12 +149,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       continue;
     }
     if (!is_option) {
-      if (have_level) return UsageError("unexpected argument " + Quoted(argument));
-      const auto level = ParseLevel(argument);
-      if (!level) {
-        return UsageError("LEVEL must be a whole number from 1 to 10, not " + Quoted(argument));
+      if (have_level) return UsageError("unexpected argument " + QuotedForMessage(argument));
+      const auto levels = ParseLevels(argument);
+      if (!levels) {
+        return UsageError("LEVEL must be a whole number from 1 to 10 (or up to " +
+                          std::to_string(kMaxLevels) + " of them, as in 7,8,9), not " +
+                          QuotedForMessage(argument));
       }
-      options.level = *level;
+      options.levels = *levels;
       have_level = true;
       continue;
     }
@@ -122,49 +181,99 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       target = true;
       return true;
     };
+    // The option's value read by `parse`; when there is none, `error` says why.
+    std::string error;
+    const auto value_as = [&](auto parse, std::string_view must_be) {
+      const auto value = take_value();
+      decltype(parse(std::string())) parsed;
+      if (!value) {
+        error = "option " + QuotedForMessage(name) + " needs a value";
+      } else if (parsed = parse(*value); !parsed) {
+        error = std::string(must_be) + ", not " + QuotedForMessage(*value);
+      }
+      return parsed;
+    };
 
     if (name == "--seed") {
       const auto value = take_value();
       if (!value) return UsageError("option '--seed' needs a value");
       const auto seed = ParseSeed(*value);
-      if (!seed) return UsageError("seed must be a 32-bit integer, not " + Quoted(*value));
+      if (!seed)
+        return UsageError("seed must be a 32-bit integer, not " + QuotedForMessage(*value));
       options.seed = *seed == 0 ? std::nullopt : std::optional<uint32_t>(*seed);
     } else if (name == "--format") {
-      const auto value = take_value();
-      if (!value) return UsageError("option '--format' needs a value");
-      const auto format = ParseFormat(*value);
-      if (!format) {
-        return UsageError("format must be terminal, text, json or html, not " + Quoted(*value));
-      }
+      const auto format = value_as(ParseFormat, "format must be terminal, text, json, html or pdf");
+      if (!format) return UsageError(error);
       options.format = *format;
+      options.format_given = true;
     } else if (name == "--count") {
       const auto value = take_value();
       if (!value) return UsageError("option '--count' needs a value");
       const auto count = ParseCount(*value);
       if (!count) {
         return UsageError("count must be a whole number from 1 to " + std::to_string(kMaxCount) +
-                          ", not " + Quoted(*value));
+                          ", not " + QuotedForMessage(*value));
       }
       options.count = *count;
     } else if (name == "-o" || name == "--output") {
       const auto value = take_value();
-      if (!value) return UsageError("option " + Quoted(name) + " needs a value");
+      if (!value) return UsageError("option " + QuotedForMessage(name) + " needs a value");
       if (value->empty()) return UsageError("output file name is empty");
-      options.output = *value;
+      options.output = *value == "-" ? std::nullopt : std::optional<std::string>(*value);
     } else if (name == "--force") {
       if (!flag(options.force)) return UsageError("option '--force' takes no value");
     } else if (name == "--no-key") {
       bool no_key = false;
       if (!flag(no_key)) return UsageError("option '--no-key' takes no value");
-      options.key = false;
+      options.key = KeyMode::kNone;
+    } else if (name == "--key") {
+      const auto mode = value_as(ParseKeyMode, "key must be after, none or only");
+      if (!mode) return UsageError(error);
+      options.key = *mode;
+    } else if (name == "--paper") {
+      const auto paper = value_as(ParsePaper, "paper must be a4 or letter");
+      if (!paper) return UsageError(error);
+      options.paper = *paper;
+    } else if (name == "--title") {
+      const auto value = take_value();
+      if (!value) return UsageError("option '--title' needs a value");
+      if (value->find_first_of("\n\r") != std::string::npos) {
+        return UsageError("a title is one line");
+      }
+      options.title = *value;
     } else {
-      return UsageError("unknown option " + Quoted(argument));
+      return UsageError("unknown option " + QuotedForMessage(argument));
     }
   }
 
   if (!have_level) return UsageError("missing LEVEL (a whole number from 1 to 10)");
-  if (!options.key && options.format != Format::kTerminal && options.format != Format::kHtml) {
-    return UsageError("--no-key applies only to the terminal and html formats");
+  if (options.total() > kMaxCount) {
+    return UsageError("a run makes at most " + std::to_string(kMaxCount) +
+                      " sheets, not " + std::to_string(options.total()));
+  }
+  // The file's extension names the format when --format does not.
+  if (options.output) {
+    if (const auto named = FormatOfFileName(*options.output)) {
+      const bool text_file = *named == Format::kText && options.format == Format::kTerminal;
+      if (!options.format_given) {
+        options.format = *named;
+      } else if (*named != options.format && !text_file) {
+        return UsageError(std::string("--format ") + FormatName(options.format) +
+                          " contradicts the file name " + QuotedForMessage(*options.output));
+      }
+    }
+  }
+  const bool printed_keys = options.format == Format::kTerminal ||
+                            options.format == Format::kHtml || options.format == Format::kPdf;
+  if (options.key != KeyMode::kAfter && !printed_keys) {
+    return UsageError("--key and --no-key apply only to the terminal, html and pdf formats");
+  }
+  const bool printed = options.format == Format::kPdf || options.format == Format::kHtml;
+  if (options.paper && !printed) {
+    return UsageError("--paper applies only to the pdf and html formats");
+  }
+  if (options.title && !printed) {
+    return UsageError("--title applies only to the pdf and html formats");
   }
   return parsed;
 }

@@ -8,20 +8,37 @@
 
 namespace tovak::cli {
 
-enum class Format { kTerminal, kText, kJson, kHtml };
+enum class Format { kTerminal, kText, kJson, kHtml, kPdf };
+
+// Which pages of answer keys a run prints: after all sheets, none, or only
+// the keys (for the teacher, never seen by the pupils).
+enum class KeyMode { kAfter, kNone, kOnly };
+
+enum class Paper { kA4, kLetter };
 
 // The most sheets one run makes: a typo of a few extra digits in --count
 // must not fill a disk.
 inline constexpr int kMaxCount = 10000;
 
+// The most levels one LEVEL list names.
+inline constexpr int kMaxLevels = 10;
+
 struct Options {
-  int level = 0;
-  std::optional<uint32_t> seed;  // absent (or given as 0): a clock seed
+  // The levels of the set, in the order given ("7,8,9"); `count` sheets of
+  // each, the first level's sheets first.
+  std::vector<int> levels;
+  std::optional<uint32_t> seed;  // absent (or given as 0): a random seed
   Format format = Format::kTerminal;
-  int count = 1;
-  std::optional<std::string> output;  // -o FILE; absent: standard output
+  bool format_given = false;  // --format on the command line
+  int count = 1;              // sheets of each level
+  std::optional<std::string> output;  // -o FILE; absent (or "-"): standard output
   bool force = false;
-  bool key = true;
+  KeyMode key = KeyMode::kAfter;
+  std::optional<Paper> paper;  // --paper; the PDF is A4 without it
+  std::optional<std::string> title;
+
+  // Sheets in the whole run.
+  int total() const { return count * static_cast<int>(levels.size()); }
 };
 
 enum class Action { kRun, kHelp, kVersion, kUsageError };
@@ -42,5 +59,13 @@ std::optional<int> ParseLevel(const std::string& text);
 std::optional<uint32_t> ParseSeed(const std::string& text);
 std::optional<int> ParseCount(const std::string& text);
 std::optional<Format> ParseFormat(const std::string& text);
+// "3" or "7,8,9": levels separated by commas, at most kMaxLevels.
+std::optional<std::vector<int>> ParseLevels(const std::string& text);
+std::optional<KeyMode> ParseKeyMode(const std::string& text);
+std::optional<Paper> ParsePaper(const std::string& text);
+// The format a file name's extension names (.pdf, .html, .htm, .json, .txt).
+std::optional<Format> FormatOfFileName(const std::string& path);
+// The option's own word for a format ("pdf").
+const char* FormatName(Format format);
 
 }  // namespace tovak::cli

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "atomic_file.h"
+
 namespace tovak::cli {
 
 class Output {
@@ -25,6 +27,10 @@ class Output {
   bool Open(const std::optional<std::string>& path, bool replace);
   // Appends; false with `error()` set on the first failed write.
   bool Write(std::string_view text);
+  // Passes what is written so far on to its reader (standard output, a pipe,
+  // a device) at once; a temporary file keeps its buffer, since no one reads
+  // it before the commit. False with `error()` set.
+  bool Flush();
   // Flushes and moves the file into place; false with `error()` set.
   bool Commit();
 
@@ -32,13 +38,16 @@ class Output {
   const std::string& error() const { return error_; }
 
  private:
+  bool OpenDirect(const std::string& shown);
   bool Fail(const std::string& what, int error_number);
   void Discard();
+  std::string CannotWrite() const;
 
   FILE* stream_ = nullptr;
   bool owns_stream_ = false;
   std::string target_;     // the file named by -o; empty for standard output
-  std::string temporary_;  // the file written before the move; empty if direct
+  PlaceInFolder place_;    // the target's folder and name, while a temporary is written
+  std::string temporary_;  // the name written before the move, in place_'s folder; empty if direct
   bool replace_ = false;
   std::string error_;
 };

@@ -1,16 +1,13 @@
 #include "run.h"
 
 #include <cstdio>
-#include <span>
 
-#include "html_format.h"
-#include "json_format.h"
+#include "format_writer.h"
 #include "options.h"
 #include "output.h"
 #include "seeds.h"
-#include "sheet.h"
-#include "terminal_format.h"
-#include "tovak/tovak.h"
+#include "sheet_source.h"
+#include "sheet_stream.h"
 #include "usage.h"
 
 namespace tovak::cli {
@@ -18,53 +15,30 @@ namespace {
 
 void PrintError(const std::string& line) { std::fprintf(stderr, "tovak: %s\n", line.c_str()); }
 
-Sheet MakeSheet(int level, uint32_t seed) {
-  Sheet sheet;
-  sheet.seed = seed;
-  GetLevelWithSeed(&sheet.record, level, static_cast<int>(static_cast<int32_t>(seed)));
-  return sheet;
+// Help or version text, or one line saying why it could not be written.
+int PrintToStandardOutput(std::string_view text) {
+  Output output;
+  if (output.Open(std::nullopt, false) && output.Write(text) && output.Commit()) return kExitOk;
+  PrintError(output.error());
+  return kExitOutputFailed;
 }
 
-std::vector<Sheet> MakeSheets(const Options& options) {
-  std::vector<Sheet> sheets;
-  sheets.reserve(static_cast<size_t>(options.count));
-  uint32_t seed = FirstSeed(options.seed);
-  for (int i = 0; i < options.count; ++i, seed = NextSeed(seed)) {
-    sheets.push_back(MakeSheet(options.level, seed));
+// Every sheet made and written in seed order, each passed on as soon as it
+// is made; false with `error` set once the output or the format fails.
+bool WriteSheets(const Options& options, Output& output, std::string& error) {
+  const uint32_t first_seed = FirstSeed(options.seed);
+  // The printed formats and the terminal show the seed on every sheet; a
+  // program reading text or JSON has it on standard error too, where it
+  // does not mix with the sheets.
+  if (!options.seed && (options.format == Format::kText || options.format == Format::kJson)) {
+    std::fprintf(stderr, "tovak: seed %u\n", static_cast<unsigned>(first_seed));
   }
-  return sheets;
-}
-
-// Writes every sheet; false once the output fails.
-bool WriteSheets(const Options& options, Output& output) {
-  if (options.format == Format::kText) {
-    uint32_t seed = FirstSeed(options.seed);
-    char text[TOVAK_TEXT_BUFFER_SIZE];
-    for (int i = 0; i < options.count; ++i, seed = NextSeed(seed)) {
-      GetLevelToStringWithSeed(options.level, text, static_cast<int>(static_cast<int32_t>(seed)));
-      text[TOVAK_TEXT_BUFFER_SIZE - 1] = '\0';
-      if (!output.Write(text) || !output.Write("\n")) return false;
-    }
-    return true;
-  }
-
-  const std::vector<Sheet> sheets = MakeSheets(options);
-  const std::span<const Sheet> all(sheets);
-  const auto write = [&](std::string_view piece) { return output.Write(piece); };
-  switch (options.format) {
-    case Format::kJson:
-      for (const Sheet& sheet : sheets) {
-        if (!output.Write(FormatJsonLine(sheet))) return false;
-      }
-      return true;
-    case Format::kTerminal:
-      return WriteTerminalDocument(all, options.key, write);
-    case Format::kHtml:
-      return WriteHtmlDocument(all, options.key, write);
-    case Format::kText:
-      break;
-  }
-  return true;
+  const auto writer =
+      WriterForRun(options, [&](std::string_view piece) { return output.Write(piece); });
+  const LevelSheetSource source(options.levels, first_seed, options.count, writer->content());
+  if (StreamSheets(source, *writer, [&] { return output.Flush(); })) return true;
+  error = output.error().empty() ? writer->error() : output.error();
+  return false;
 }
 
 }  // namespace
@@ -73,11 +47,9 @@ int RunTool(const std::vector<std::string>& arguments) {
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
   switch (parsed.action) {
     case Action::kHelp:
-      std::fputs(HelpText().c_str(), stdout);
-      return std::fflush(stdout) == 0 ? kExitOk : kExitOutputFailed;
+      return PrintToStandardOutput(HelpText());
     case Action::kVersion:
-      std::fputs(VersionText().c_str(), stdout);
-      return std::fflush(stdout) == 0 ? kExitOk : kExitOutputFailed;
+      return PrintToStandardOutput(VersionText());
     case Action::kUsageError:
       PrintError(parsed.error);
       std::fputs(UsageText().c_str(), stderr);
@@ -92,7 +64,12 @@ int RunTool(const std::vector<std::string>& arguments) {
     PrintError(output.error());
     return kExitOutputFailed;
   }
-  if (!WriteSheets(options, output) || !output.Commit()) {
+  std::string error;
+  if (!WriteSheets(options, output, error)) {
+    PrintError(error);
+    return kExitOutputFailed;
+  }
+  if (!output.Commit()) {
     PrintError(output.error());
     return kExitOutputFailed;
   }

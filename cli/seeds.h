@@ -7,14 +7,20 @@
 
 namespace tovak::cli {
 
-// The low 32 bits of the calendar time in seconds, never 0 (0 asks the
-// library for its own clock seed, which the tool could not print).
-uint32_t ClockSeed();
+// A seed from the operating system's random source, never 0 (0 asks the
+// library for its own clock seed, which the tool could not print). Two runs
+// share a first seed only by a chance of about one in four billion, where
+// the clock second made every run of the same second alike.
+uint32_t RandomSeed();
 
-// The seed after `seed`: the next 32-bit value, skipping 0 on the wrap.
+// The seed `index` places after `first` in the run's order: consecutive
+// 32-bit values, skipping 0 on the wrap.
+uint32_t SeedAt(uint32_t first, int index);
+
+// The seed after `seed`: SeedAt(seed, 1).
 uint32_t NextSeed(uint32_t seed);
 
-// The first seed of the run: the one asked for, or a clock seed.
+// The first seed of the run: the one asked for, or a random seed.
 uint32_t FirstSeed(std::optional<uint32_t> requested);
 
 }  // namespace tovak::cli

@@ -1,32 +1,34 @@
-// The worksheet laid out in monospaced text for a person at a terminal: the
-// chains as columns of right-aligned terms with their decimal points one
-// above the other and a rule under each, then the multiplications and
-// divisions one per line, and the answers apart, as a key after the sheets.
+// The terminal format: the sheets one after another, each laid out in
+// monospaced text, then (unless left out) all their answer keys.
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string>
-#include <string_view>
+#include <vector>
 
+#include "options.h"
 #include "sheet.h"
+#include "sheet_writer.h"
 
 namespace tovak::cli {
 
-// The widest line the layout aims for; chains wrap into further rows of
-// columns rather than exceed it.
-inline constexpr int kTerminalWidth = 80;
+// Writes each sheet as it comes and keeps its key (smaller than the sheet)
+// for the end.
+class TerminalWriter final : public SheetWriter {
+ public:
+  TerminalWriter(KeyMode key, WritePiece write) : key_(key), write_(std::move(write)) {}
+  TerminalWriter(bool key, WritePiece write)
+      : TerminalWriter(key ? KeyMode::kAfter : KeyMode::kNone, std::move(write)) {}
+  bool WriteSheet(int index, const MadeSheet& made) override;
+  bool Finish() override;
 
-// The questions of one sheet, answers left blank.
-std::string FormatTerminalSheet(const Sheet& sheet);
-// The answers of one sheet.
-std::string FormatTerminalKey(const Sheet& sheet);
-// A piece of output; returns false to stop (the output failed).
-using WritePiece = std::function<bool(std::string_view)>;
+ private:
+  KeyMode key_;
+  WritePiece write_;
+  std::vector<std::string> keys_to_come_;
+};
 
-// Sheets one after another, then (with `key`) all their keys, handed to
-// `write` piece by piece. False when `write` failed.
-bool WriteTerminalDocument(std::span<const Sheet> sheets, bool key, const WritePiece& write);
+// Sheets one after another, then (with `key`) all their keys, as one text.
 std::string FormatTerminalDocument(std::span<const Sheet> sheets, bool key);
 
 }  // namespace tovak::cli

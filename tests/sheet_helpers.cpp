@@ -1,3 +1,9 @@
+// The tests link the internal library but must see the header as a host
+// does, without the library's own build definitions.
+#ifdef TOVAK_BUILDING_LIBRARY
+#error "TOVAK_BUILDING_LIBRARY leaked out of the library into the tests"
+#endif
+
 #include "sheet_helpers.h"
 
 #include <fstream>

@@ -135,8 +135,8 @@ bool RunSection(const ShortProfile& profile, RandomSource& random, int32_t limit
     return false;
   }
 
-  for (int q = 0; q < kSectionQuestions; ++q) {
-    if (!NeighbouringTermsShareNoDigit(grid.term[q], n)) return false;
+  for (const auto& terms : grid.term) {
+    if (!NeighbouringTermsShareNoDigit(terms, n)) return false;
   }
 
   if (profile.leads_differ_in_place) {

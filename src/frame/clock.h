@@ -13,7 +13,7 @@ struct Clock {
   int64_t Now() const { return now(context); }
 };
 
-// Seconds since the epoch from the system's calendar clock.
+// Seconds since the epoch, as time() gives them.
 int64_t SystemSeconds(void* unused);
 
 inline Clock SystemClock() { return Clock{&SystemSeconds, nullptr}; }

@@ -1,8 +1,10 @@
 // Prints the tool's HTML worksheets in headless Chromium, on A4 and on
 // Letter, and checks the result as a teacher would find it: the right number
 // of pages (one per sheet, then the key pages), every number of every sheet
-// on its page, nothing outside the printable area or its box, and a PNG of a
-// sheet page and a key page kept to look at.
+// on its page and every answer on the key pages, nothing outside the
+// printable area, no number on another or on a box, nothing printed in the
+// margins (where a browser would put its headers and footers), and a PNG of
+// a sheet page and a key page kept to look at.
 //
 // node browser_print_test.mjs --tovak BIN --fixture BIN --golden DIR --deps DIR --out DIR
 // Exits 77 (skipped) with a message when Chromium, poppler-utils or
@@ -15,7 +17,7 @@ import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 const SKIP = 77;
-const KEYS_PER_PAGE = 4;
+// The page's own margins: the document asks the browser for none.
 const MARGIN_MM = 12;
 const PX_PER_MM = 96 / 25.4;
 const PT_PER_MM = 72 / 25.4;
@@ -64,12 +66,17 @@ function check(condition, message) {
 
 const run = (program, argv) => execFileSync(program, argv, { encoding: 'utf8', maxBuffer: 1 << 28 });
 
-// Every sheet's numbers, from the JSON lines of the same sheets.
+// Every sheet's numbers as their display texts, from the JSON lines of the
+// same sheets (each number there is {"text": ..., "value": ...}).
 function sheetsOf(jsonText) {
+  const textOfNumber = (key, value) =>
+    value !== null && typeof value === 'object' && !Array.isArray(value) && 'text' in value
+      ? value.text
+      : value;
   return jsonText
     .trim()
     .split('\n')
-    .map((line) => JSON.parse(line));
+    .map((line) => JSON.parse(line, textOfNumber));
 }
 function questionTexts(sheet) {
   const texts = [];
@@ -124,34 +131,40 @@ function wordBoxes(pdf) {
   return pages;
 }
 
-// Boxes measured in the browser under print styles, at the width of the
-// printable area: every page within the printable area of the smaller paper,
-// every number inside its cell, every cell and box inside its page.
+// Boxes measured in the browser under print styles, at the size of the
+// paper: every page within the paper, every text and box within its page's
+// printable area and on one line, no number over another or over a box.
 async function measure(page) {
   return page.evaluate(() => {
     const problems = [];
     const pages = [...document.querySelectorAll('section.page')];
-    const rects = pages.map((p) => p.getBoundingClientRect());
+    const overlap = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
     pages.forEach((p, i) => {
-      const inside = (el, outer, what, slack = 0.5) => {
+      const area = p.querySelector('.area').getBoundingClientRect();
+      const show = (r) => `[${r.left.toFixed(1)}, ${r.right.toFixed(1)}] x [${r.top.toFixed(1)}, ${r.bottom.toFixed(1)}]`;
+      for (const el of p.querySelectorAll('.area > *')) {
         const r = el.getBoundingClientRect();
-        if (r.left < outer.left - slack || r.right > outer.right + slack || r.top < outer.top - slack || r.bottom > outer.bottom + slack) {
-          problems.push(`page ${i + 1}: ${what} "${el.textContent.trim()}" at [${r.left.toFixed(1)}, ${r.right.toFixed(1)}] x [${r.top.toFixed(1)}, ${r.bottom.toFixed(1)}] outside [${outer.left.toFixed(1)}, ${outer.right.toFixed(1)}] x [${outer.top.toFixed(1)}, ${outer.bottom.toFixed(1)}]`);
+        if (r.left < area.left - 0.5 || r.right > area.right + 0.5 || r.top < area.top - 0.5 || r.bottom > area.bottom + 0.5) {
+          problems.push(`page ${i + 1}: "${el.textContent}" at ${show(r)} outside ${show(area)}`);
         }
+        if (el.tagName === 'SPAN' && el.getClientRects().length !== 1) problems.push(`page ${i + 1}: "${el.textContent}" spans ${el.getClientRects().length} lines`);
+      }
+      // The ink of a number: its box less the line's leading.
+      const ink = (el) => {
+        const r = el.getBoundingClientRect();
+        const size = parseFloat(getComputedStyle(el).fontSize);
+        return { left: r.left, right: r.right, top: r.top + 0.2 * size, bottom: r.bottom - 0.25 * size };
       };
-      for (const num of p.querySelectorAll('.num')) {
-        const cell = num.closest('td').getBoundingClientRect();
-        inside(num, cell, 'number');
-        const lines = num.getClientRects().length;
-        if (lines !== 1) problems.push(`page ${i + 1}: number "${num.textContent}" spans ${lines} lines`);
-      }
-      for (const box of p.querySelectorAll('.box')) inside(box, box.closest('td').getBoundingClientRect(), 'answer box');
-      for (const el of p.querySelectorAll('td, th, h1, h2, p, .box')) inside(el, rects[i], el.tagName.toLowerCase());
-      for (const el of p.querySelectorAll('td, th')) {
-        if (el.scrollWidth > el.clientWidth + 1) problems.push(`page ${i + 1}: cell "${el.textContent.trim()}" overflows`);
-      }
+      const numbers = [...p.querySelectorAll('.num')];
+      const boxes = [...p.querySelectorAll('.box')].map((b) => b.getBoundingClientRect());
+      numbers.forEach((a, j) => {
+        const ra = ink(a);
+        for (const b of numbers.slice(j + 1)) if (overlap(ra, ink(b))) problems.push(`page ${i + 1}: "${a.textContent}" overlaps "${b.textContent}"`);
+        for (const box of boxes) if (overlap(ra, box)) problems.push(`page ${i + 1}: "${a.textContent}" overlaps a box`);
+      });
     });
-    return { problems, pages: rects.map((r) => ({ width: r.width, height: r.height })) };
+    const rects = pages.map((p) => p.getBoundingClientRect());
+    return { problems, pages: rects.map((r) => ({ width: r.width, height: r.height })), keyPages: document.querySelectorAll('section.page.keys').length };
   });
 }
 
@@ -163,6 +176,7 @@ const cases = [
   { name: 'level1', tool: ['1', '--seed', '1'] },
   { name: 'level10-count3', tool: ['10', '--seed', '7', '--count', '3'] },
   { name: 'level1-count3', tool: ['1', '--seed', '11', '--count', '3'] },
+  { name: 'levels-1-4-7-10', tool: ['1,4,7,10', '--seed', '21', '--count', '2', '--title', 'Class 3B, week 12'] },
   { name: 'level10-no-key', tool: ['10', '--seed', '5', '--no-key'], key: false },
   // Hand-made records: full sheets of levels not built in this library yet
   // (read from their golden texts), and the widest sheet a record can hold.
@@ -187,8 +201,10 @@ try {
     let json;
     if (c.tool) {
       html = run(tovak, [...c.tool, '--format', 'html']);
-      json = run(tovak, [...c.tool.filter((a) => a !== '--no-key'), '--format', 'json']);
-      const text = run(tovak, [...c.tool.filter((a) => a !== '--no-key'), '--format', 'text']);
+      // The same sheets without what only printed pages show.
+      const plain = c.tool.filter((a, i) => a !== '--no-key' && a !== '--title' && c.tool[i - 1] !== '--title');
+      json = run(tovak, [...plain, '--format', 'json']);
+      const text = run(tovak, [...plain, '--format', 'text']);
       check(
         sheetsOf(json).map(encode).join('\n') === text.trim(),
         `${c.name}: JSON and text formats hold different sheets`,
@@ -198,7 +214,6 @@ try {
       json = run(fixture, ['json', ...c.fixture]);
     }
     const sheets = sheetsOf(json);
-    const keyPages = key ? Math.ceil(sheets.length / KEYS_PER_PAGE) : 0;
     const htmlPath = join(args.out, `${c.name}.html`);
     writeFileSync(htmlPath, html);
 
@@ -208,9 +223,11 @@ try {
 
     for (const [paperName, paper] of Object.entries(PAPERS)) {
       const label = `${c.name} on ${paperName}`;
-      const printable = { width: (paper.widthMm - 2 * MARGIN_MM) * PX_PER_MM, height: (paper.heightMm - 2 * MARGIN_MM) * PX_PER_MM };
+      const printable = { width: paper.widthMm * PX_PER_MM, height: paper.heightMm * PX_PER_MM };
       await page.setViewportSize({ width: Math.floor(printable.width), height: Math.floor(printable.height) });
       const measured = await measure(page);
+      const keyPages = measured.keyPages;
+      check(key ? keyPages >= 1 && keyPages <= sheets.length : keyPages === 0, `${label}: ${keyPages} key pages for ${sheets.length} sheets`);
       check(measured.pages.length === sheets.length + keyPages, `${label}: ${measured.pages.length} page sections`);
       for (const problem of measured.problems) check(false, `${label}: ${problem}`);
       measured.pages.forEach((p, i) => {
@@ -233,12 +250,15 @@ try {
         check(words.includes(`${sheet.level}`) && words.includes(`${sheet.seed}`) && words.includes('Level') && words.includes('Seed'),
           `${label}: sheet ${i + 1} heading lacks level ${sheet.level} or seed ${sheet.seed}`);
       });
+      const keyWords = [];
       for (let k = 0; k < keyPages; k += 1) {
         const words = pageWords(pdf, sheets.length + k + 1);
-        const expected = sheets.slice(k * KEYS_PER_PAGE, (k + 1) * KEYS_PER_PAGE).flatMap(answerTexts);
-        const absent = missingFrom(words, expected);
-        check(absent.length === 0, `${label}: key page ${k + 1} lacks ${absent.join(' ')}`);
         check(words.includes('Answer'), `${label}: key page ${k + 1} has no heading`);
+        keyWords.push(...words);
+      }
+      if (key) {
+        const absent = missingFrom(keyWords, sheets.flatMap(answerTexts));
+        check(absent.length === 0, `${label}: key pages lack ${absent.join(' ')}`);
       }
       // Every printed word inside the margins of its page.
       const margin = MARGIN_MM * PT_PER_MM - 1;

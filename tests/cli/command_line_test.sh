@@ -10,10 +10,8 @@ work=$3
 rm -rf "$work"
 mkdir -p "$work"
 
-passed=0
-failed=0
-fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
-pass() { passed=$((passed + 1)); }
+# shellcheck source=check_counts.sh
+source "$(dirname "$0")/check_counts.sh"
 
 # run ARGS...: sets $out, $err, $status
 run() {
@@ -24,8 +22,9 @@ run() {
 }
 
 usage=$(cat <<'USAGE'
-Usage: tovak LEVEL [--seed N] [--count N] [--format terminal|text|json|html]
-             [-o FILE] [--force] [--no-key]
+Usage: tovak LEVEL[,LEVEL...] [--seed N] [--count N]
+             [--format terminal|text|json|html|pdf] [-o FILE] [--force]
+             [--key after|none|only] [--paper a4|letter] [--title TEXT]
 Try 'tovak --help' for more information.
 USAGE
 )
@@ -59,11 +58,11 @@ expect_output_error() {
 
 # --- usage errors -----------------------------------------------------------
 expect_usage_error "missing LEVEL (a whole number from 1 to 10)"
-expect_usage_error "LEVEL must be a whole number from 1 to 10, not '0'" 0
-expect_usage_error "LEVEL must be a whole number from 1 to 10, not '11'" 11
-expect_usage_error "LEVEL must be a whole number from 1 to 10, not '-1'" -1
-expect_usage_error "LEVEL must be a whole number from 1 to 10, not 'x'" x --seed 5
-expect_usage_error "LEVEL must be a whole number from 1 to 10, not '3.0'" 3.0
+expect_usage_error "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '0'" 0
+expect_usage_error "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '11'" 11
+expect_usage_error "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '-1'" -1
+expect_usage_error "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not 'x'" x --seed 5
+expect_usage_error "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '3.0'" 3.0
 expect_usage_error "unexpected argument '2'" 1 2
 expect_usage_error "seed must be a 32-bit integer, not '4294967296'" 10 --seed 4294967296
 expect_usage_error "seed must be a 32-bit integer, not '-2147483649'" 10 --seed -2147483649
@@ -73,12 +72,18 @@ expect_usage_error "option '--seed' needs a value" 10 --seed
 expect_usage_error "count must be a whole number from 1 to 10000, not '0'" 10 --count 0
 expect_usage_error "count must be a whole number from 1 to 10000, not '10001'" 10 --count 10001
 expect_usage_error "count must be a whole number from 1 to 10000, not 'two'" 10 --count two
-expect_usage_error "format must be terminal, text, json or html, not 'pdf'" 10 --format pdf
-expect_usage_error "format must be terminal, text, json or html, not 'HTML'" 10 --format=HTML
+expect_usage_error "format must be terminal, text, json, html or pdf, not 'ps'" 10 --format ps
+expect_usage_error "format must be terminal, text, json, html or pdf, not 'HTML'" 10 --format=HTML
+expect_usage_error "--format html contradicts the file name 'x.pdf'" 10 --format html -o x.pdf
 expect_usage_error "unknown option '--frobnicate'" 10 --frobnicate
 expect_usage_error "unknown option '-q'" 10 -q
 expect_usage_error "option '-o' needs a value" 10 -o
-expect_usage_error "--no-key applies only to the terminal and html formats" 10 --format text --no-key
+expect_usage_error "--key and --no-key apply only to the terminal, html and pdf formats" 10 --format text --no-key
+# A word with a newline, an escape sequence or a stray byte stays on the
+# message's one line and reaches the terminal only as escapes.
+expect_usage_error "unknown option '--a\\nb'" 10 $'--a\nb'
+expect_usage_error "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '\\x1b[2J\\xff'" $'\e[2J\xff'
+expect_output_error "cannot write '$work/missing/a\\nb': No such file or directory" 10 -o "$work/missing/a"$'\n'"b"
 # A usage error writes no file either.
 expect_usage_error "count must be a whole number from 1 to 10000, not '0'" 10 -o "$work/never.txt" --count 0
 [[ -e $work/never.txt ]] && fail "a usage error created the output file"
@@ -89,6 +94,7 @@ if [[ $status -eq 0 && -z $err ]] &&
    grep -q -- '--seed N' <<<"$out" && grep -q -- '--count N' <<<"$out" &&
    grep -q -- '--format F' <<<"$out" && grep -q -- '-o, --output FILE' <<<"$out" &&
    grep -q -- '--force' <<<"$out" && grep -q -- '--no-key' <<<"$out" &&
+   grep -q -- '--key K' <<<"$out" && grep -q -- '--paper P' <<<"$out" && grep -q -- '--title TEXT' <<<"$out" &&
    grep -q -- '--version' <<<"$out" && grep -q -- 'Examples:' <<<"$out"; then
   pass
 else
@@ -96,6 +102,13 @@ else
 fi
 run 10 --version
 if [[ $status -eq 0 && $out =~ ^tovak\ [0-9]+\.[0-9]+\.[0-9]+$ && -z $err ]]; then pass; else fail "--version printed '$out'"; fi
+
+# Help or version that cannot be written says why.
+for option in --help --version; do
+  "$tovak" "$option" >/dev/full 2>"$work/stderr"
+  status=$?
+  if [[ $status -eq 1 && $(cat "$work/stderr") == "tovak: cannot write to standard output: No space left on device" ]]; then pass; else fail "$option to /dev/full: status $status, '$(cat "$work/stderr")'"; fi
+done
 
 # --- the library's text, exactly --------------------------------------------
 run 10 --seed 5 --format text
@@ -109,7 +122,24 @@ run 10 --format json --count 2
 first=$(sed -n '1s/.*"seed":\([0-9]*\).*/\1/p' "$work/stdout")
 second=$(sed -n '2s/.*"seed":\([0-9]*\).*/\1/p' "$work/stdout")
 if [[ -n $first && $first -ne 0 && $second -eq $((first == 4294967295 ? 1 : first + 1)) ]]; then pass; else fail "clock seeds '$first', '$second'"; fi
+[[ $err == "tovak: seed $first" ]] && pass || fail "json without --seed: stderr '$err', not 'tovak: seed $first'"
 line1=$(sed -n 1p "$work/stdout")
+# Two runs without --seed (in the same second) start at different seeds.
+run 10 --format text
+first_err=$err
+run 10 --format text
+if [[ $first_err =~ ^tovak:\ seed\ [1-9][0-9]*$ && $err =~ ^tovak:\ seed\ [1-9][0-9]*$ && $err != "$first_err" ]]; then pass; else fail "two runs without --seed: '$first_err' and '$err'"; fi
+# A given seed is not repeated on stderr.
+run 10 --seed 5 --format text
+[[ -z $err ]] && pass || fail "--seed 5 --format text wrote '$err' to stderr"
+# A mixed set: each level's sheets in the order given, seeds consecutive.
+run 7,10,7 --seed 20 --count 2 --format text
+expected_levels="7 7 10 10 7 7"
+[[ $(cut -d'#' -f1 "$work/stdout" | tr '\n' ' ') == "$expected_levels " ]] && pass || fail "levels of 7,10,7 --count 2: $(cut -d'#' -f1 "$work/stdout" | tr '\n' ' ')"
+[[ $(sed -n 3p "$work/stdout") == "$("$tovak" 10 --seed 22 --format text)" ]] && pass || fail "the third sheet of 7,10,7 from seed 20 is not level 10 seed 22"
+# Keys alone on the terminal: every key, no sheet.
+run 10 --seed 5 --count 3 --key only
+if [[ $(grep -c '^Answer key: level 10, seed ' <<<"$out") -eq 3 ]] && ! grep -q 'Name:' <<<"$out"; then pass; else fail "--key only: $out"; fi
 run 10 --format json --seed "$first"
 if [[ $out == "$line1" ]]; then pass; else fail "seed $first does not reprint its sheet"; fi
 run 10 --seed "$first"
@@ -125,15 +155,15 @@ run 10 --seed 4294967295 --format text
 if [[ $out == "$minus_one" ]]; then pass; else fail "--seed -1 is not --seed 4294967295"; fi
 
 # --- files --------------------------------------------------------------------
-target=$work/files/sheet.html
+target=$work/files/sheet.json
 mkdir -p "$work/files"
-run 10 --seed 5 --format html -o "$target"
-"$tovak" 10 --seed 5 --format html >"$work/expected"
+run 10 --seed 5 -o "$target"
+"$tovak" 10 --seed 5 --format json >"$work/expected"
 if [[ $status -eq 0 && -z $out && -z $err ]] && cmp -s "$target" "$work/expected"; then pass; else fail "-o did not write the document (status $status)"; fi
-expect_output_error "'$target' already exists (use --force to replace it)" 10 --seed 6 --format html -o "$target"
+expect_output_error "'$target' already exists (use --force to replace it)" 10 --seed 6 -o "$target"
 cmp -s "$target" "$work/expected" && pass || fail "a refused run changed the existing file"
-run 10 --seed 6 --format html -o "$target" --force
-"$tovak" 10 --seed 6 --format html >"$work/expected"
+run 10 --seed 6 -o "$target" --force
+"$tovak" 10 --seed 6 --format json >"$work/expected"
 if [[ $status -eq 0 ]] && cmp -s "$target" "$work/expected"; then pass; else fail "--force did not replace the file"; fi
 (umask 027 && "$tovak" 10 --seed 1 -o "$work/files/mode.txt")
 mode=$(stat -c %a "$work/files/mode.txt")
@@ -159,6 +189,55 @@ expect_output_error "'$work/linked/link.txt' already exists (use --force to repl
 run 10 --seed 5 --format text -o "$work/linked/link.txt" --force
 if [[ $status -eq 0 && -L $work/linked/link.txt ]] && cmp -s "$work/linked/real.txt" "$golden/L10_S5.txt" &&
    [[ $(ls -A "$work/linked" | tr '\n' ' ') == "link.txt real.txt " ]]; then pass; else fail "--force through a link: status $status, '$err', $(ls -lA "$work/linked")"; fi
+# A dangling link: --force creates the file it leads to, through every link
+# of a chain and relative to each link's own folder; the links stay links.
+mkdir -p "$work/dangling/links" "$work/dangling/made"
+ln -s hop.txt "$work/dangling/links/chain.txt"
+ln -s ../made/sheet.txt "$work/dangling/links/hop.txt"
+expect_output_error "'$work/dangling/links/chain.txt' already exists (use --force to replace it)" 10 --seed 5 --format text -o "$work/dangling/links/chain.txt"
+run 10 --seed 5 --format text -o "$work/dangling/links/chain.txt" --force
+if [[ $status -eq 0 && -L $work/dangling/links/chain.txt && -L $work/dangling/links/hop.txt ]] &&
+   cmp -s "$work/dangling/made/sheet.txt" "$golden/L10_S5.txt" &&
+   [[ $(ls -A "$work/dangling/links" | tr '\n' ' ') == "chain.txt hop.txt " && $(ls -A "$work/dangling/made") == sheet.txt ]]; then
+  pass
+else
+  fail "--force through a dangling link: status $status, '$err', $(ls -lAR "$work/dangling")"
+fi
+# A link loop is refused, with or without --force, and left as it is.
+ln -s loop-b "$work/dangling/loop-a"
+ln -s loop-a "$work/dangling/loop-b"
+for force in "" --force; do
+  expect_output_error "cannot write '$work/dangling/loop-a': Too many levels of symbolic links" 10 -o "$work/dangling/loop-a" $force
+done
+[[ $(readlink "$work/dangling/loop-a") == loop-b && $(ls -A "$work/dangling" | tr '\n' ' ') == "links loop-a loop-b made " ]] && pass || fail "a refused link loop changed: $(ls -lA "$work/dangling")"
+# --force keeps the replaced file's mode (and, for root, its owner); a file
+# with other hard links is replaced, so they keep the old sheet.
+mkdir -p "$work/kept"
+echo old >"$work/kept/private.txt"
+chmod 600 "$work/kept/private.txt"
+ln "$work/kept/private.txt" "$work/kept/other-name.txt"
+[[ $(id -u) -eq 0 ]] && chown 4321:4322 "$work/kept/private.txt"
+(umask 022 && "$tovak" 10 --seed 5 --format text -o "$work/kept/private.txt" --force)
+status=$?
+mode=$(stat -c %a "$work/kept/private.txt")
+owner=$(stat -c %u:%g "$work/kept/private.txt")
+if [[ $status -eq 0 && $mode == 600 ]] && cmp -s "$work/kept/private.txt" "$golden/L10_S5.txt" &&
+   [[ $(cat "$work/kept/other-name.txt") == old && ( $(id -u) -ne 0 || $owner == 4321:4322 ) ]]; then
+  pass
+else
+  fail "--force over a mode-600 file: status $status, mode $mode, owner $owner, other name '$(cat "$work/kept/other-name.txt")'"
+fi
+# A path as long as a path can be (4,095 characters) whose last name is short
+# still has room for the temporary file beside it.
+deep=$work/deep
+while (( ${#deep} + 1 + 250 + 6 < 4095 )); do deep=$deep/$(printf 'd%.0s' {1..250}); done
+last_folder_length=$((4095 - ${#deep} - 1 - 6))
+deep=$deep/$(printf 'e%.0s' $(seq "$last_folder_length"))
+mkdir -p "$deep"
+longest=$deep/s.txt
+run 10 --seed 5 --format text -o "$longest"
+if [[ ${#longest} -eq 4095 && $status -eq 0 ]] && cmp -s "$longest" "$golden/L10_S5.txt" &&
+   [[ $(ls -A "$deep") == s.txt ]]; then pass; else fail "a ${#longest}-character path: status $status, '$err'"; fi
 # The longest name a folder takes still has room for the temporary file.
 long_name=$(printf 'x%.0s' {1..250}).txt
 run 10 --seed 5 --format text -o "$work/files/$long_name"
@@ -181,24 +260,94 @@ else
   fail "failed write: status $status, stderr '$(cat "$work/stderr")', files before '$before' after '$after'"
 fi
 
-# Interrupted while composing: the temporary file goes too.
+# Ended by any signal whose default action ends a process, from another
+# process or from the system: the temporary file goes too, and the run ends
+# by that same signal. Job control gives the background runs the signals'
+# default actions (a script's background job otherwise ignores SIGINT and
+# SIGQUIT).
+set -m
+ulimit -c 0
 mkdir -p "$work/interrupted"
-"$tovak" 10 --count 10000 --format html -o "$work/interrupted/big.html" 2>/dev/null &
-pid=$!
-for _ in $(seq 100); do
-  [[ -n $(ls -A "$work/interrupted") ]] && break
-  sleep 0.05
+# interrupted_run SIGNAL: starts a long run, sends SIGNAL once its temporary
+# file is there; sets $status and $saw_temporary.
+interrupted_run() {
+  "$tovak" 10 --count 10000 --format html -o "$work/interrupted/big.html" 2>/dev/null &
+  local pid=$!
+  for _ in $(seq 200); do
+    [[ -n $(ls -A "$work/interrupted") ]] && break
+    sleep 0.02
+  done
+  saw_temporary=$(ls -A "$work/interrupted")
+  kill -s "$1" "$pid"
+  wait "$pid" 2>/dev/null
+  status=$?
+}
+for signal in HUP INT QUIT TERM USR1 USR2 ALRM PIPE VTALRM PROF XCPU XFSZ IO PWR ABRT SYS RTMIN RTMAX; do
+  interrupted_run "$signal"
+  if [[ -n $saw_temporary && $status -eq $((128 + $(kill -l "$signal"))) && -z $(ls -A "$work/interrupted") ]]; then
+    pass
+  elif [[ -z $saw_temporary ]]; then
+    echo "note: the run ended before SIG$signal could be sent"
+  else
+    fail "run ended by SIG$signal: status $status, left '$(ls -A "$work/interrupted")'"
+  fi
+  find "$work/interrupted" -mindepth 1 -delete
 done
-saw_temporary=$(ls -A "$work/interrupted")
-kill -TERM "$pid"
-wait "$pid"
+# A signal the caller ignores stays ignored: the run goes on.
+(trap '' USR1; exec "$tovak" 10 --count 10000 --format html -o "$work/interrupted/big.html" 2>/dev/null) &
+pid=$!
+for _ in $(seq 200); do [[ -n $(ls -A "$work/interrupted") ]] && break; sleep 0.02; done
+kill -s USR1 "$pid"
+sleep 0.2
+if kill -0 "$pid" 2>/dev/null; then pass; else fail "an ignored SIGUSR1 ended the run"; fi
+kill -TERM "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+find "$work/interrupted" -mindepth 1 -delete
+# A file size limit reached without SIGXFSZ ignored: the signal ends the
+# run, and the temporary file goes with it.
+# (The extra shell keeps its report of the signal off this test's output.)
+bash -c 'ulimit -f 8; "$0" 10 --count 200 --format html -o "$1"; exit $?' "$tovak" "$work/interrupted/big.html" 2>/dev/null
 status=$?
-if [[ -n $saw_temporary && $status -eq 143 && -z $(ls -A "$work/interrupted") ]]; then
+if [[ $status -eq $((128 + $(kill -l XFSZ))) && -z $(ls -A "$work/interrupted") ]]; then pass; else fail "the size limit: status $status, left '$(ls -A "$work/interrupted")'"; fi
+set +m
+
+# --- streaming ----------------------------------------------------------------
+# 10000 level 9 sheets take many minutes (about 60 ms each): each format's
+# first sheet must arrive while the run goes on, and be the sheet of the
+# first seed.
+for format in json text terminal; do
+  expected_first=$("$tovak" 9 --seed 1 --format "$format" | head -n 1)
+  coproc streaming { exec "$tovak" 9 --seed 1 --count 10000 --format "$format" 2>/dev/null; }
+  stream_pid=$streaming_PID
+  first_line=
+  IFS= read -r -t 60 first_line <&"${streaming[0]}"
+  if kill -0 "$stream_pid" 2>/dev/null; then still_running=yes; else still_running=no; fi
+  kill -TERM "$stream_pid" 2>/dev/null
+  wait "$stream_pid" 2>/dev/null
+  if [[ -n $first_line && $first_line == "$expected_first" && $still_running == yes ]]; then
+    pass
+  else
+    fail "--format $format --count 10000: first line '$first_line' (expected '$expected_first'), still running: $still_running"
+  fi
+done
+# With -o the sheets stream into the temporary file; the file itself appears
+# only at the end.
+mkdir -p "$work/streamed"
+"$tovak" 9 --seed 1 --count 10000 --format json -o "$work/streamed/sheets.json" 2>/dev/null &
+pid=$!
+grown=no
+for _ in $(seq 600); do
+  temporary=$(ls -A "$work/streamed")
+  if [[ -n $temporary && -s $work/streamed/$temporary ]]; then grown=yes; break; fi
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then still_running=yes; else still_running=no; fi
+kill -TERM "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+if [[ $grown == yes && $still_running == yes && $temporary == .tovak-* && -z $(ls -A "$work/streamed") ]]; then
   pass
-elif [[ -z $saw_temporary ]]; then
-  echo "note: the run ended before it could be interrupted"
 else
-  fail "interrupted run: status $status, left '$(ls -A "$work/interrupted")'"
+  fail "-o while streaming: temporary '$temporary' grown $grown, still running $still_running, left '$(ls -A "$work/streamed")'"
 fi
 
 if [[ $(id -u) -ne 0 ]]; then
@@ -209,5 +358,4 @@ else
   echo "note: running as root, so the no-permission case is not checked"
 fi
 
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+report

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
-
+#include "sheet_stream.h"
+#include "html_text.h"
+#include "key_page_layout.h"
+#include "sheet_page_layout.h"
 #include "record_fixtures.h"
 
 #ifndef TOVAK_GOLDEN_DIR
@@ -22,11 +25,14 @@ size_t Occurrences(const std::string& text, const std::string& piece) {
   return count;
 }
 
+Worksheet GoldenRecord(int level, int seed) {
+  return testing::RecordFromText(testing::ReadTextFile(std::string(TOVAK_GOLDEN_DIR) + "/L" +
+                                                       std::to_string(level) + "_S" +
+                                                       std::to_string(seed) + ".txt"));
+}
+
 Sheet GoldenSheet(int level, int seed) {
-  return {testing::RecordFromText(testing::ReadTextFile(std::string(TOVAK_GOLDEN_DIR) + "/L" +
-                                                        std::to_string(level) + "_S" +
-                                                        std::to_string(seed) + ".txt")),
-          static_cast<uint32_t>(seed)};
+  return read_sheet(GoldenRecord(level, seed), static_cast<uint32_t>(seed));
 }
 
 // The part of `html` from the first `begin` marker up to `end` (or the end).
@@ -37,27 +43,33 @@ std::string Between(const std::string& html, const std::string& begin, const std
   return html.substr(from, to == std::string::npos ? std::string::npos : to - from);
 }
 
-TEST(HtmlDocument, IsSelfContained) {
-  const Sheet sheets[] = {GoldenSheet(1, 1), {testing::WidestRecord(), 2}};
+TEST(HtmlDocument, IsSelfContainedAndNeedsNoBrowserMargins) {
+  const Sheet sheets[] = {GoldenSheet(1, 1), read_sheet(testing::WidestRecord(), 2)};
   const std::string html = FormatHtmlDocument(sheets, true);
   EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
   for (const char* outside : {"<script", "http:", "https:", "src=", "<link", "url(", "@import"}) {
     EXPECT_EQ(html.find(outside), std::string::npos) << outside;
   }
   EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
-  EXPECT_NE(html.find("@page"), std::string::npos);
+  // No page margin for the browser to print its headers and footers in,
+  // and a note saying so on screen.
+  EXPECT_NE(html.find("@page { margin: 0; }"), std::string::npos);
+  EXPECT_NE(html.find("<p class=\"print-note\">"), std::string::npos);
   EXPECT_EQ(html.substr(html.size() - 8), "</html>\n");
 }
 
-TEST(HtmlDocument, OneSheetPerPageThenKeyPages) {
+TEST(HtmlDocument, OneSheetPerPageThenKeysFillingTheirPages) {
   for (size_t count : {size_t{1}, size_t{3}, size_t{4}, size_t{5}, size_t{9}}) {
     std::vector<Sheet> sheets;
-    for (size_t i = 0; i < count; ++i) sheets.push_back(GoldenSheet(5, static_cast<int>(i + 1)));
+    std::vector<KeyedSheet> keyed;
+    for (size_t i = 0; i < count; ++i) {
+      sheets.push_back(GoldenSheet(5, static_cast<int>(i + 1)));
+      keyed.push_back({sheets.back(), static_cast<int>(i), static_cast<int>(count)});
+    }
     const std::string html = FormatHtmlDocument(sheets, true);
     EXPECT_EQ(Occurrences(html, "<section class=\"page sheet\""), count);
-    EXPECT_EQ(Occurrences(html, "<section class=\"page keys\""),
-              (count + kKeysPerPage - 1) / kKeysPerPage);
-    EXPECT_EQ(Occurrences(html, "<div class=\"key\">"), count);
+    EXPECT_EQ(Occurrences(html, "<section class=\"page keys\""), LayOutKeyPages(keyed).size());
+    EXPECT_EQ(Occurrences(html, ">Answer key"), count);
     EXPECT_GT(html.find("<section class=\"page keys\""),
               html.rfind("<section class=\"page sheet\""));
     const std::string no_key = FormatHtmlDocument(sheets, false);
@@ -70,83 +82,63 @@ TEST(HtmlDocument, OneSheetPerPageThenKeyPages) {
 }
 
 TEST(HtmlDocument, SheetShowsQuestionsAndBoxesAndKeyShowsAnswers) {
-  const Sheet sheet = GoldenSheet(1, 1);
-  const Sheet sheets[] = {sheet};
+  const Worksheet record = GoldenRecord(1, 1);
+  const Sheet sheets[] = {read_sheet(record, 1)};
   const std::string html = FormatHtmlDocument(sheets, true);
   const std::string page = Between(html, "<section class=\"page sheet\"", "</section>");
   const std::string key = Between(html, "<section class=\"page keys\"", "</section>");
   ASSERT_FALSE(page.empty());
   ASSERT_FALSE(key.empty());
-  EXPECT_NE(page.find("<h1>Level 1</h1>"), std::string::npos);
-  EXPECT_NE(page.find("Seed 1<br><code>tovak 1 --seed 1 --format html</code>"), std::string::npos);
+  EXPECT_NE(page.find(">Level 1</span>"), std::string::npos);
+  EXPECT_NE(page.find(">tovak 1 --seed 1 -o level1-seed1.html</span>"), std::string::npos);
+  EXPECT_NE(page.find(std::string(kRoundingInstruction)), std::string::npos);
+  EXPECT_NE(page.find("Score ______ / 30"), std::string::npos);
 
   // Every question text on the sheet page, each answer on the key page, and
   // one box per question.
-  const auto span = [](std::string_view text) { return "<span class=\"num\">" + HtmlNumber(text); };
+  const auto span = [](std::string_view text) { return "\">" + HtmlNumber(text) + "</span>"; };
   std::vector<std::string_view> questions, answers;
-  for (const ChainQuestion& chain : Chains(sheet.record)) {
-    for (const auto& term : Terms(chain)) questions.push_back(FieldText(term));
-    answers.push_back(FieldText(chain.answer));
+  for (const ChainQuestion& chain : std::span(record.chains, record.chain_count)) {
+    for (int t = 0; t < chain.term_count; ++t) questions.push_back(chain.terms[t]);
+    answers.push_back(chain.answer);
   }
-  for (const ProductQuestion& q : Products(sheet.record)) {
-    questions.push_back(FieldText(q.multiplicand));
-    questions.push_back(FieldText(q.multiplier));
-    answers.push_back(FieldText(q.product));
+  for (const ProductQuestion& q : std::span(record.products, record.product_count)) {
+    questions.push_back(q.multiplicand);
+    questions.push_back(q.multiplier);
+    answers.push_back(q.product);
   }
-  for (const QuotientQuestion& q : Quotients(sheet.record)) {
-    questions.push_back(FieldText(q.dividend));
-    questions.push_back(FieldText(q.divisor));
-    answers.push_back(FieldText(q.quotient));
+  for (const QuotientQuestion& q : std::span(record.quotients, record.quotient_count)) {
+    questions.push_back(q.dividend);
+    questions.push_back(q.divisor);
+    answers.push_back(q.quotient);
   }
-  EXPECT_EQ(Occurrences(page, "<span class=\"num\">"), questions.size());
+  EXPECT_EQ(Occurrences(page, "<span class=\"num\""), questions.size());
   for (std::string_view text : questions)
     EXPECT_NE(page.find(span(text)), std::string::npos) << text;
-  EXPECT_EQ(Occurrences(key, "<span class=\"num\">"), answers.size());
+  EXPECT_EQ(Occurrences(key, "<span class=\"num\""), answers.size());
   for (std::string_view text : answers) EXPECT_NE(key.find(span(text)), std::string::npos) << text;
   EXPECT_EQ(Occurrences(page, "class=\"box\""), 30u);
 }
 
-TEST(HtmlDocument, SubtractionsShowAMinusSignAndShortDecimalsKeepTheirPoint) {
+TEST(HtmlDocument, TextsAreEscapedAndSubtractionsShowAMinusSign) {
   EXPECT_EQ(HtmlNumber("-6,948"),
             "\xe2\x88\x92"
             "6,948");
   EXPECT_EQ(HtmlNumber("0.45"), "0.45");
   EXPECT_EQ(HtmlNumber("<&>"), "&lt;&amp;&gt;");
-  const Sheet sheets[] = {{testing::MixedRecord(), 1}};
-  const std::string html = FormatHtmlDocument(sheets, false);
-  // "12" under "7.05": a point's width and two figures' widths after it;
-  // "0.5": one figure's width.
-  EXPECT_NE(html.find("<span class=\"num\">12\xe2\x80\x88\xe2\x80\x87\xe2\x80\x87</span>"),
-            std::string::npos);
-  EXPECT_NE(html.find("<span class=\"num\">0.5\xe2\x80\x87</span>"), std::string::npos);
-  EXPECT_NE(html.find("<span class=\"num\">\xe2\x88\x92"
-                      "1,234.56</span>"),
-            std::string::npos);
-}
-
-// The type of each table shrinks for long numbers so that its estimated
-// width fits the column.
-TEST(HtmlDocument, LongNumbersGetSmallerType) {
-  const auto chain_font = [](const Worksheet& record) {
-    const Sheet sheets[] = {{record, 1}};
-    const std::string html = FormatHtmlDocument(sheets, false);
-    const std::string marker = "class=\"chains\" style=\"font-size:";
-    const size_t at = html.find(marker);
-    EXPECT_NE(at, std::string::npos);
-    if (at == std::string::npos) return 0.0;
-    const size_t value = at + marker.size();
-    const size_t end = html.find("mm\"", value);
-    EXPECT_NE(end, std::string::npos);
-    return std::stod(html.substr(value, end - value));
-  };
-  const double small_numbers = chain_font(GoldenSheet(10, 1).record);
-  const double level1 = chain_font(GoldenSheet(1, 1).record);
-  const double widest = chain_font(testing::WidestRecord());
-  EXPECT_LE(level1, small_numbers);
-  EXPECT_LT(widest, level1);
-  // 18.6 mm columns less 3 mm padding must hold the widest term.
-  EXPECT_LE(widest * NumberWidthEm("-1,234.56"), 18.6 - 3.0);
-  EXPECT_LE(widest * NumberWidthEm("9,999,999"), 18.6 - 3.0);
+  const Sheet sheets[] = {GoldenSheet(10, 1)};
+  std::string html;
+  HtmlWriter writer(PrintedRun{KeyMode::kNone, 1,
+                               ReprintOptions{Format::kHtml, Paper::kLetter,
+                                              "<b>3B</b> & \"friends\"", "x.html"}},
+                    [&](std::string_view piece) {
+                      html += piece;
+                      return true;
+                    });
+  WriteMadeSheets(sheets, writer);
+  EXPECT_EQ(html.find("<b>3B"), std::string::npos);
+  EXPECT_NE(html.find(">&lt;b&gt;3B&lt;/b&gt; &amp; &quot;friends&quot;</span>"), std::string::npos);
+  EXPECT_NE(html.find("@page { size: letter; margin: 0; }"), std::string::npos);
 }
 
 }  // namespace

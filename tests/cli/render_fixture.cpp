@@ -4,13 +4,13 @@
 // sheets get seeds 1, 2, 3... in the order given.
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "html_format.h"
-#include "json_format.h"
+#include "format_writer.h"
 #include "record_fixtures.h"
-#include "terminal_format.h"
+#include "sheet_stream.h"
 
 int main(int argc, char** argv) {
   using namespace tovak::cli;
@@ -22,26 +22,21 @@ int main(int argc, char** argv) {
   std::vector<Sheet> sheets;
   for (int i = 2; i < argc; ++i) {
     const std::string source = argv[i];
-    Sheet sheet;
-    sheet.seed = static_cast<uint32_t>(i - 1);
-    if (source == "widest") {
-      sheet.record = testing::WidestRecord();
-    } else if (source == "mixed") {
-      sheet.record = testing::MixedRecord();
-    } else {
-      sheet.record = testing::RecordFromText(testing::ReadTextFile(source));
-    }
-    sheets.push_back(sheet);
+    const Worksheet record = source == "widest"  ? testing::WidestRecord()
+                             : source == "mixed" ? testing::MixedRecord()
+                                                 : testing::RecordFromText(testing::ReadTextFile(source));
+    sheets.push_back(tovak::read_sheet(record, static_cast<uint32_t>(i - 1)));
   }
-  if (format == "json") {
-    for (const Sheet& sheet : sheets) std::cout << FormatJsonLine(sheet);
-  } else if (format == "terminal") {
-    std::cout << FormatTerminalDocument(sheets, true);
-  } else if (format == "html" || format == "html-no-key") {
-    std::cout << FormatHtmlDocument(sheets, format == "html");
-  } else {
+  std::optional<Format> parsed = format == "html-no-key" ? Format::kHtml : ParseFormat(format);
+  if (!parsed || *parsed == Format::kText) {
     std::cerr << "unknown format " << format << "\n";
     return 2;
   }
+  const auto writer = WriterForFormat(*parsed, format != "html-no-key",
+                                      static_cast<int>(sheets.size()), [](std::string_view piece) {
+                                        std::cout << piece;
+                                        return std::cout.good();
+                                      });
+  WriteMadeSheets(sheets, *writer);
   return std::cout.good() ? 0 : 1;
 }

@@ -9,6 +9,9 @@
 
 #include "number_column.h"
 #include "record_fixtures.h"
+#include "terminal_key.h"
+#include "terminal_lines.h"
+#include "terminal_sheet.h"
 
 #ifndef TOVAK_GOLDEN_DIR
 #error "TOVAK_GOLDEN_DIR must name the folder of golden sheets"
@@ -69,10 +72,10 @@ void ExpectChainsReadBack(const std::string& sheet_text, const Worksheet& record
                              : Trimmed(lines[rule]).find(' ');
     for (const auto& [number, right] : columns) {
       ASSERT_GE(number, 1);
-      ASSERT_LE(number, ChainCount(record));
+      ASSERT_LE(number, record.chain_count);
       const ChainQuestion& chain = record.chains[number - 1];
       std::vector<std::string_view> expected;
-      for (const auto& term : Terms(chain)) expected.push_back(FieldText(term));
+      for (int t = 0; t < chain.term_count; ++t) expected.push_back(chain.terms[t]);
       const NumberColumn placed = PlaceColumn(expected);
       for (size_t t = 0; t < expected.size(); ++t) {
         const std::string cell = Cell(lines[i + 1 + t], right, width);
@@ -88,31 +91,30 @@ void ExpectChainsReadBack(const std::string& sheet_text, const Worksheet& record
     }
     i = rule;
   }
-  EXPECT_EQ(chains_found, ChainCount(record));
+  EXPECT_EQ(chains_found, record.chain_count);
 }
 
 TEST(TerminalSheet, GoldenSheetsOfEveryLevelReadBackColumnByColumn) {
   for (int level = 1; level <= 10; ++level) {
-    Sheet sheet;
-    sheet.seed = 1;
-    sheet.record = testing::RecordFromText(testing::ReadTextFile(
+    const Worksheet record = testing::RecordFromText(testing::ReadTextFile(
         std::string(TOVAK_GOLDEN_DIR) + "/L" + std::to_string(level) + "_S1.txt"));
     SCOPED_TRACE("level " + std::to_string(level));
-    ExpectChainsReadBack(FormatTerminalSheet(sheet), sheet.record);
+    ExpectChainsReadBack(FormatTerminalSheet(read_sheet(record, 1)), record);
   }
 }
 
 TEST(TerminalSheet, WidestRecordWrapsIntoRowsThatFitTheTerminal) {
-  Sheet sheet{testing::WidestRecord(), 9};
-  const std::string text = FormatTerminalSheet(sheet);
-  ExpectChainsReadBack(text, sheet.record);
+  const Worksheet record = testing::WidestRecord();
+  const std::string text = FormatTerminalSheet(read_sheet(record, 9));
+  ExpectChainsReadBack(text, record);
   // Ten columns of nine characters do not fit 80; two rows of five do.
   EXPECT_NE(text.find("    1           2"), std::string::npos) << text;
 }
 
 TEST(TerminalSheet, MixedColumnLinesUpThePoints) {
-  Sheet sheet{testing::MixedRecord(), 3};
-  ExpectChainsReadBack(FormatTerminalSheet(sheet), sheet.record);
+  const Worksheet record = testing::MixedRecord();
+  const Sheet sheet = read_sheet(record, 3);
+  ExpectChainsReadBack(FormatTerminalSheet(sheet), record);
   const std::vector<std::string> lines = Lines(FormatTerminalSheet(sheet));
   std::vector<size_t> points;
   for (const std::string& line : lines) {
@@ -134,7 +136,7 @@ TEST(TerminalSheet, MixedColumnLinesUpThePoints) {
 }
 
 TEST(TerminalSheet, HeadingCarriesLevelAndSeedForReprinting) {
-  Sheet sheet{testing::MixedRecord(), 4294967295u};
+  const Sheet sheet = read_sheet(testing::MixedRecord(), 4294967295u);
   const std::string text = FormatTerminalSheet(sheet);
   EXPECT_EQ(
       text.rfind("Level 3 worksheet, seed 4294967295\nReprint: tovak 3 --seed 4294967295\n", 0), 0u)
@@ -142,11 +144,9 @@ TEST(TerminalSheet, HeadingCarriesLevelAndSeedForReprinting) {
 }
 
 TEST(TerminalKey, ListsEveryAnswerNumberedAfterAllSheets) {
-  Sheet first{
-      testing::RecordFromText(testing::ReadTextFile(std::string(TOVAK_GOLDEN_DIR) + "/L1_S1.txt")),
-      1};
-  Sheet second{testing::MixedRecord(), 2};
-  const Sheet sheets[] = {first, second};
+  const Worksheet first =
+      testing::RecordFromText(testing::ReadTextFile(std::string(TOVAK_GOLDEN_DIR) + "/L1_S1.txt"));
+  const Sheet sheets[] = {read_sheet(first, 1), read_sheet(testing::MixedRecord(), 2)};
   const std::string document = FormatTerminalDocument(sheets, true);
   const size_t first_key = document.find("Answer key: level 1, seed 1");
   const size_t second_key = document.find("Answer key: level 3, seed 2");
@@ -154,8 +154,8 @@ TEST(TerminalKey, ListsEveryAnswerNumberedAfterAllSheets) {
   ASSERT_NE(second_key, std::string::npos);
   EXPECT_GT(first_key, document.find("Level 3 worksheet, seed 2")) << "keys come after the sheets";
   const std::string key = document.substr(first_key, second_key - first_key);
-  for (const ChainQuestion& chain : Chains(first.record)) {
-    EXPECT_NE(key.find(FieldText(chain.answer)), std::string::npos);
+  for (const ChainQuestion& chain : std::span(first.chains, first.chain_count)) {
+    EXPECT_NE(key.find(chain.answer), std::string::npos);
   }
   EXPECT_NE(key.find(" 1.   3,172"), std::string::npos) << key;         // first product, aligned
   EXPECT_NE(key.find(" 9.   46  10.   25"), std::string::npos) << key;  // quotients, aligned

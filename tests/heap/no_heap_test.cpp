@@ -6,7 +6,7 @@
 
 #include "frame/generate_level.h"
 #include "frame/worksheet_text.h"
-#include "quick_seeds.h"
+#include "cheap_seeds.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -31,7 +31,7 @@ namespace {
 TEST(NoHeap, GeneratingAndEncodingEveryLevelAllocatesNothing) {
   for (int level = 1; level <= 10; ++level) {
     // Seeds that finish quickly, even in slow builds.
-    for (int seed : tovak_test_seeds::kQuickSeeds[level - 1]) {
+    for (int seed : tovak::testing::CheapSeeds(level)) {
       GeneratorState state{};
       char text[TOVAK_TEXT_BUFFER_SIZE];
       const long before = allocations.load();

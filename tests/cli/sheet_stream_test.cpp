@@ -1,0 +1,216 @@
+// The run's pipeline: every format writes each sheet before the next one is
+// made, in seed order, and ends with what only the whole run allows (the
+// keys); the sheets come from the library by seed, consecutive across the
+// wrap.
+#include "sheet_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "format_writer.h"
+#include "html_format.h"
+#include "json_format.h"
+#include "record_fixtures.h"
+#include "seeds.h"
+#include "terminal_format.h"
+
+#ifndef TOVAK_GOLDEN_DIR
+#error "TOVAK_GOLDEN_DIR must name the folder of golden sheets"
+#endif
+
+namespace tovak::cli {
+namespace {
+
+std::string GoldenText(int level, uint32_t seed) {
+  return testing::ReadTextFile(std::string(TOVAK_GOLDEN_DIR) + "/L" + std::to_string(level) + "_S" +
+                               std::to_string(seed) + ".txt");
+}
+
+constexpr int kLevel = 5;  // chains, products and quotients, all of them keyed
+
+// Golden sheets of seeds 1, 2, 3..., noting in `log` when each is made.
+class LoggingSource final : public SheetSource {
+ public:
+  LoggingSource(int count, std::vector<std::string>& log) : count_(count), log_(log) {}
+  int count() const override { return count_; }
+  MadeSheet Make(int index) const override {
+    log_.push_back("make " + std::to_string(index));
+    MadeSheet made;
+    const auto seed = static_cast<uint32_t>(index + 1);
+    made.text = GoldenText(kLevel, seed);
+    made.sheet = read_sheet(testing::RecordFromText(made.text), seed);
+    return made;
+  }
+
+ private:
+  int count_;
+  std::vector<std::string>& log_;
+};
+
+struct FormatCase {
+  Format format;
+  // What marks sheet `seed`'s own output.
+  std::string (*marker)(uint32_t seed);
+};
+
+const FormatCase kFormats[] = {
+    {Format::kText, [](uint32_t seed) { return GoldenText(kLevel, seed); }},
+    {Format::kJson, [](uint32_t seed) { return "\"seed\":" + std::to_string(seed) + ","; }},
+    {Format::kTerminal, [](uint32_t seed) { return "worksheet, seed " + std::to_string(seed); }},
+    {Format::kHtml, [](uint32_t seed) { return "data-seed=\"" + std::to_string(seed) + "\""; }},
+};
+
+TEST(SheetStream, EachSheetIsWrittenBeforeTheNextIsMade) {
+  constexpr int kCount = 4;
+  for (const FormatCase& c : kFormats) {
+    std::vector<std::string> log;
+    std::string output;
+    const auto writer = WriterForFormat(c.format, true, kCount, [&](std::string_view piece) {
+      log.push_back("write " + std::string(piece));
+      output += piece;
+      return true;
+    });
+    const LoggingSource source(kCount, log);
+    int sheets_written = 0;
+    ASSERT_TRUE(StreamSheets(source, *writer, [&] {
+      ++sheets_written;
+      return true;
+    }));
+    EXPECT_EQ(sheets_written, kCount);
+
+    // Where each sheet is made and where its output first appears.
+    for (int i = 0; i < kCount; ++i) {
+      const auto at = [&](auto match) {
+        for (size_t e = 0; e < log.size(); ++e) {
+          if (match(log[e])) return static_cast<int>(e);
+        }
+        return -1;
+      };
+      const int made = at([&](const std::string& e) { return e == "make " + std::to_string(i); });
+      const std::string marker = c.marker(static_cast<uint32_t>(i + 1));
+      const int written = at([&](const std::string& e) {
+        return e.rfind("write ", 0) == 0 && e.find(marker) != std::string::npos;
+      });
+      const int next_made =
+          at([&](const std::string& e) { return e == "make " + std::to_string(i + 1); });
+      ASSERT_GE(made, 0);
+      EXPECT_GT(written, made) << "format " << static_cast<int>(c.format) << " sheet " << i;
+      if (i + 1 < kCount) {
+        EXPECT_LT(written, next_made) << "format " << static_cast<int>(c.format) << " sheet " << i;
+      }
+    }
+
+    // Streamed, the output is what the whole run at once gives.
+    std::vector<Sheet> sheets;
+    for (int i = 0; i < kCount; ++i) sheets.push_back(LoggingSource(kCount, log).Make(i).sheet);
+    switch (c.format) {
+      case Format::kText: {
+        std::string lines;
+        for (int i = 0; i < kCount; ++i) lines += GoldenText(kLevel, i + 1u) + "\n";
+        EXPECT_EQ(output, lines);
+        break;
+      }
+      case Format::kJson: {
+        std::string lines;
+        for (const Sheet& sheet : sheets) lines += FormatJsonLine(sheet);
+        EXPECT_EQ(output, lines);
+        break;
+      }
+      case Format::kTerminal:
+        EXPECT_EQ(output, FormatTerminalDocument(sheets, true));
+        break;
+      case Format::kHtml:
+        EXPECT_EQ(output, FormatHtmlDocument(sheets, true));
+        break;
+      case Format::kPdf:
+        break;  // compressed pages: see PdfStream below
+    }
+  }
+}
+
+// Cairo writes each page out as it is finished: the PDF of a long run
+// arrives while the run goes on.
+TEST(SheetStream, PdfPagesGoOutAsTheirSheetsAreMade) {
+  constexpr int kCount = 4;
+  std::vector<std::string> log;
+  std::string output;
+  const auto writer = WriterForFormat(Format::kPdf, true, kCount, [&](std::string_view piece) {
+    if (log.empty() || log.back() != "write") log.push_back("write");
+    output += piece;
+    return true;
+  });
+  const LoggingSource source(kCount, log);
+  ASSERT_TRUE(StreamSheets(source, *writer, [] { return true; }));
+  for (int i = 0; i + 1 < kCount; ++i) {
+    const auto made = std::find(log.begin(), log.end(), "make " + std::to_string(i));
+    const auto next = std::find(log.begin(), log.end(), "make " + std::to_string(i + 1));
+    ASSERT_NE(made, log.end());
+    EXPECT_NE(std::find(made, next, "write"), next) << "nothing written for sheet " << i;
+  }
+  EXPECT_EQ(output.rfind("%PDF-", 0), 0u);
+  EXPECT_NE(output.find("%%EOF"), std::string::npos);
+
+  // An output that fails stops the run within a sheet or two.
+  log.clear();
+  const auto failing =
+      WriterForFormat(Format::kPdf, true, kCount, [](std::string_view) { return false; });
+  EXPECT_FALSE(StreamSheets(LoggingSource(kCount, log), *failing, [] { return true; }));
+  EXPECT_LE(log.size(), 2u);
+}
+
+TEST(SheetStream, StopsMakingSheetsOnceTheOutputFails) {
+  for (const FormatCase& c : kFormats) {
+    std::vector<std::string> log;
+    int pieces = 0;
+    const auto writer = WriterForFormat(c.format, true, 5, [&](std::string_view) {
+      return ++pieces < 2;  // the second piece fails
+    });
+    const LoggingSource source(5, log);
+    EXPECT_FALSE(StreamSheets(source, *writer, [] { return true; }));
+    EXPECT_LE(log.size(), 2u) << "format " << static_cast<int>(c.format);
+    EXPECT_EQ(pieces, 2) << "format " << static_cast<int>(c.format);
+  }
+  // A failed flush after a sheet stops the run as well.
+  std::vector<std::string> log;
+  const auto writer =
+      WriterForFormat(Format::kJson, true, 5, [](std::string_view) { return true; });
+  EXPECT_FALSE(StreamSheets(LoggingSource(5, log), *writer, [] { return false; }));
+  EXPECT_EQ(log, std::vector<std::string>{"make 0"});
+}
+
+TEST(LevelSheetSource, MakesTheLibrarysSheetOfEachSeedInTheAskedForForm) {
+  const LevelSheetSource texts(10, 5, 3, SheetContent::kLibraryText);
+  const LevelSheetSource records(10, 5, 3, SheetContent::kRecord);
+  ASSERT_EQ(texts.count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    const uint32_t seed = 5u + static_cast<uint32_t>(i);
+    const MadeSheet text = texts.Make(i);
+    EXPECT_EQ(text.sheet.seed, seed);
+    EXPECT_EQ(text.text, GoldenText(10, seed));
+    const MadeSheet record = records.Make(i);
+    EXPECT_EQ(record.sheet.seed, seed);
+    EXPECT_TRUE(record.text.empty());
+    EXPECT_EQ(FormatJsonLine(record.sheet),
+              FormatJsonLine(read_sheet(testing::RecordFromText(GoldenText(10, seed)), seed)));
+  }
+  // Out of order, a sheet is the same sheet.
+  EXPECT_EQ(texts.Make(2).text, GoldenText(10, 7));
+}
+
+TEST(Seeds, SeedAtCountsLikeNextSeedAcrossTheWrap) {
+  for (uint32_t first : {1u, 5u, 4294967290u, 4294967295u}) {
+    uint32_t seed = first;
+    for (int index = 0; index < 20; ++index, seed = NextSeed(seed)) {
+      EXPECT_EQ(SeedAt(first, index), seed) << first << " + " << index;
+      EXPECT_NE(seed, 0u);
+    }
+  }
+  EXPECT_EQ(SeedAt(4294967295u, 1), 1u);
+  EXPECT_EQ(SeedAt(1u, 9999), 10000u);
+}
+
+}  // namespace
+}  // namespace tovak::cli

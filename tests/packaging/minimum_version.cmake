@@ -1,0 +1,23 @@
+# The version cmake_minimum_required names must run the presets: a presets
+# file of schema version V needs the CMake release listed for V.
+file(READ "${SOURCE_DIR}/CMakeLists.txt" _lists)
+string(REGEX MATCH "cmake_minimum_required\\(VERSION ([0-9.]+)\\)" _ "${_lists}")
+set(_minimum "${CMAKE_MATCH_1}")
+file(READ "${SOURCE_DIR}/CMakePresets.json" _presets)
+string(JSON _schema GET "${_presets}" version)
+set(_needs_1 3.19)
+set(_needs_2 3.20)
+set(_needs_3 3.21)
+set(_needs_4 3.23)
+set(_needs_5 3.24)
+set(_needs_6 3.25)
+set(_needs_7 3.27)
+set(_needs_8 3.28)
+if(NOT DEFINED _needs_${_schema})
+  message(FATAL_ERROR "presets schema ${_schema} is not in this check's table")
+endif()
+if(_minimum VERSION_LESS _needs_${_schema})
+  message(FATAL_ERROR "cmake_minimum_required says ${_minimum}, but presets schema "
+                      "${_schema} needs CMake ${_needs_${_schema}}")
+endif()
+message(STATUS "cmake_minimum_required ${_minimum} runs presets schema ${_schema}")
