@@ -61,6 +61,12 @@ std::optional<int> ParseCount(const std::string& text) {
   return static_cast<int>(*value);
 }
 
+std::optional<int> ParseJobs(const std::string& text) {
+  const auto value = ParseDigits(text);
+  if (!value || *value < 1 || *value > static_cast<uint64_t>(kMaxJobs)) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
 std::optional<Format> ParseFormat(const std::string& text) {
   for (Format format :
        {Format::kTerminal, Format::kText, Format::kJson, Format::kHtml, Format::kPdf}) {
@@ -215,6 +221,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                           ", not " + QuotedForMessage(*value));
       }
       options.count = *count;
+    } else if (name == "--jobs") {
+      const auto jobs = value_as(
+          ParseJobs, "jobs must be a whole number from 1 to " + std::to_string(kMaxJobs));
+      if (!jobs) return UsageError(error);
+      options.jobs = *jobs;
     } else if (name == "-o" || name == "--output") {
       const auto value = take_value();
       if (!value) return UsageError("option " + QuotedForMessage(name) + " needs a value");

@@ -23,6 +23,9 @@ inline constexpr int kMaxCount = 10000;
 // The most levels one LEVEL list names.
 inline constexpr int kMaxLevels = 10;
 
+// The most threads --jobs asks for.
+inline constexpr int kMaxJobs = 1024;
+
 struct Options {
   // The levels of the set, in the order given ("7,8,9"); `count` sheets of
   // each, the first level's sheets first.
@@ -36,6 +39,7 @@ struct Options {
   KeyMode key = KeyMode::kAfter;
   std::optional<Paper> paper;  // --paper; the PDF is A4 without it
   std::optional<std::string> title;
+  std::optional<int> jobs;  // threads making sheets; absent: one per processor
 
   // Sheets in the whole run.
   int total() const { return count * static_cast<int>(levels.size()); }
@@ -58,6 +62,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 std::optional<int> ParseLevel(const std::string& text);
 std::optional<uint32_t> ParseSeed(const std::string& text);
 std::optional<int> ParseCount(const std::string& text);
+// A number of threads, 1 to kMaxJobs.
+std::optional<int> ParseJobs(const std::string& text);
 std::optional<Format> ParseFormat(const std::string& text);
 // "3" or "7,8,9": levels separated by commas, at most kMaxLevels.
 std::optional<std::vector<int>> ParseLevels(const std::string& text);

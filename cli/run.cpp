@@ -7,7 +7,7 @@
 #include "output.h"
 #include "seeds.h"
 #include "sheet_source.h"
-#include "sheet_stream.h"
+#include "threaded_sheet_stream.h"
 #include "usage.h"
 
 namespace tovak::cli {
@@ -23,8 +23,9 @@ int PrintToStandardOutput(std::string_view text) {
   return kExitOutputFailed;
 }
 
-// Every sheet made and written in seed order, each passed on as soon as it
-// is made; false with `error` set once the output or the format fails.
+// Every sheet made (on --jobs threads) and written in seed order, each passed
+// on as soon as it and all before it are made; false with `error` set once
+// the output or the format fails.
 bool WriteSheets(const Options& options, Output& output, std::string& error) {
   const uint32_t first_seed = FirstSeed(options.seed);
   // The printed formats and the terminal show the seed on every sheet; a
@@ -36,7 +37,8 @@ bool WriteSheets(const Options& options, Output& output, std::string& error) {
   const auto writer =
       WriterForRun(options, [&](std::string_view piece) { return output.Write(piece); });
   const LevelSheetSource source(options.levels, first_seed, options.count, writer->content());
-  if (StreamSheets(source, *writer, [&] { return output.Flush(); })) return true;
+  const int jobs = options.jobs ? *options.jobs : DefaultJobs();
+  if (StreamSheetsOnThreads(source, *writer, [&] { return output.Flush(); }, jobs)) return true;
   error = output.error().empty() ? writer->error() : output.error();
   return false;
 }

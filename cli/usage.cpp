@@ -6,7 +6,7 @@
 namespace tovak::cli {
 
 std::string UsageText() {
-  return "Usage: tovak LEVEL[,LEVEL...] [--seed N] [--count N]\n"
+  return "Usage: tovak LEVEL[,LEVEL...] [--seed N] [--count N] [--jobs N]\n"
          "             [--format terminal|text|json|html|pdf] [-o FILE] [--force]\n"
          "             [--key after|none|only] [--paper a4|letter] [--title TEXT]\n"
          "Try 'tovak --help' for more information.\n";
@@ -35,6 +35,11 @@ std::string HelpText() {
          "                consecutive seeds (at most " +
          std::to_string(kMaxCount) +
          " sheets a run).\n"
+         "  --jobs N      make the sheets on N threads (1 to " +
+         std::to_string(kMaxJobs) +
+         "; default: one per\n"
+         "                processor). They are written in seed order as they are\n"
+         "                made, the same as with --jobs 1.\n"
          "  --format F    terminal  the sheet laid out as text for the screen (default)\n"
          "                text      the library's encoded text, one line per sheet\n"
          "                json      one JSON object per sheet, one per line\n"

@@ -22,7 +22,7 @@ run() {
 }
 
 usage=$(cat <<'USAGE'
-Usage: tovak LEVEL[,LEVEL...] [--seed N] [--count N]
+Usage: tovak LEVEL[,LEVEL...] [--seed N] [--count N] [--jobs N]
              [--format terminal|text|json|html|pdf] [-o FILE] [--force]
              [--key after|none|only] [--paper a4|letter] [--title TEXT]
 Try 'tovak --help' for more information.
@@ -72,6 +72,9 @@ expect_usage_error "option '--seed' needs a value" 10 --seed
 expect_usage_error "count must be a whole number from 1 to 10000, not '0'" 10 --count 0
 expect_usage_error "count must be a whole number from 1 to 10000, not '10001'" 10 --count 10001
 expect_usage_error "count must be a whole number from 1 to 10000, not 'two'" 10 --count two
+expect_usage_error "jobs must be a whole number from 1 to 1024, not '0'" 10 --jobs 0
+expect_usage_error "jobs must be a whole number from 1 to 1024, not '1025'" 10 --jobs 1025
+expect_usage_error "option '--jobs' needs a value" 10 --jobs
 expect_usage_error "format must be terminal, text, json, html or pdf, not 'ps'" 10 --format ps
 expect_usage_error "format must be terminal, text, json, html or pdf, not 'HTML'" 10 --format=HTML
 expect_usage_error "--format html contradicts the file name 'x.pdf'" 10 --format html -o x.pdf
@@ -116,6 +119,28 @@ if [[ $status -eq 0 ]] && cmp -s "$work/stdout" "$golden/L10_S5.txt"; then pass;
 run 10 --seed 5 --count 3 --format text
 cat "$golden/L10_S5.txt" "$golden/L10_S6.txt" "$golden/L10_S7.txt" >"$work/expected"
 if cmp -s "$work/stdout" "$work/expected"; then pass; else fail "--count 3 from seed 5 is not seeds 5, 6, 7"; fi
+
+# --- sheets made on several threads: the same bytes as on one ----------------
+# A mixed set (level 9's sheets take longest, so later ones finish first) in
+# every format, keys included; then the one-thread run's text against the
+# golden files, so that both runs cannot be wrong alike. A PDF records the
+# second it was made, which two runs need not share: that field is blanked.
+same_time() { LC_ALL=C sed -e 's|/CreationDate (D:[0-9]*Z)|/CreationDate ()|' "$1"; }
+for format in text json terminal html pdf; do
+  "$tovak" 9,10,8 --seed 4294967290 --count 4 --format "$format" --jobs 1 2>/dev/null |
+    same_time /dev/stdin >"$work/one"
+  one_status=${PIPESTATUS[0]}
+  "$tovak" 9,10,8 --seed 4294967290 --count 4 --format "$format" --jobs 4 2>/dev/null |
+    same_time /dev/stdin >"$work/four"
+  four_status=${PIPESTATUS[0]}
+  if [[ $one_status -eq 0 && $four_status -eq 0 && -s $work/one ]] && cmp -s "$work/one" "$work/four"; then
+    pass
+  else
+    fail "--jobs 4 output differs from --jobs 1 for --format $format (status $one_status, $four_status)"
+  fi
+done
+run 10 --seed 5 --count 3 --format text --jobs 3
+if cmp -s "$work/stdout" "$work/expected"; then pass; else fail "--jobs 3 text of seeds 5, 6, 7 differs from the golden files"; fi
 
 # --- seeds: printed, reprintable, consecutive -------------------------------
 run 10 --format json --count 2

@@ -128,6 +128,15 @@ TEST(CommandLine, LevelsAndCountsAreWholeNumbersInRange) {
   for (const char* bad : {"0", "10001", "-2", "3.0", "", "many"}) {
     EXPECT_FALSE(ParseCount(bad).has_value()) << bad;
   }
+  EXPECT_EQ(ParseJobs("1"), 1);
+  EXPECT_EQ(ParseJobs("1024"), 1024);
+  EXPECT_EQ(ParseJobs("008"), 8);
+  for (const char* bad : {"0", "1025", "-4", "2.5", "", "all"}) {
+    EXPECT_FALSE(ParseJobs(bad).has_value()) << bad;
+  }
+  EXPECT_EQ(ParseCommandLine({"9", "--jobs", "6"}).options.jobs, 6);
+  EXPECT_EQ(ParseCommandLine({"9", "--jobs=2"}).options.jobs, 2);
+  EXPECT_FALSE(ParseCommandLine({"9"}).options.jobs.has_value());
 }
 
 // One rule for every number: leading zeros never count, the value alone

@@ -1,0 +1,111 @@
+// Sheets made on several threads reach the writer in order, whatever order
+// they are finished in, and the threads stop taking sheets once the output
+// fails; the library's sheets come out the same as with one thread.
+#include "threaded_sheet_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "format_writer.h"
+#include "options.h"
+#include "sheet_stream.h"
+
+namespace tovak::cli {
+namespace {
+
+// Sheet i reads "sheet i"; early sheets take longest, so with several
+// threads later sheets are finished first.
+class SlowFirstSource final : public SheetSource {
+ public:
+  explicit SlowFirstSource(int count) : count_(count) {}
+  int count() const override { return count_; }
+  MadeSheet Make(int index) const override {
+    ++made_;
+    std::this_thread::sleep_for(std::chrono::microseconds(200 * ((count_ - index) % 7)));
+    MadeSheet made;
+    made.sheet.seed = static_cast<uint32_t>(index + 1);
+    made.text = "sheet " + std::to_string(index);
+    return made;
+  }
+  int made() const { return made_; }
+
+ private:
+  int count_;
+  mutable std::atomic<int> made_{0};
+};
+
+// Notes every sheet and the finish; fails at sheet `fail_at` if given.
+class RecordingWriter final : public SheetWriter {
+ public:
+  explicit RecordingWriter(int fail_at = -1) : fail_at_(fail_at) {}
+  bool WriteSheet(int index, const MadeSheet& made) override {
+    if (index == fail_at_) return false;
+    log.push_back(std::to_string(index) + ":" + made.text);
+    return true;
+  }
+  bool Finish() override {
+    log.push_back("finish");
+    return true;
+  }
+  std::vector<std::string> log;
+
+ private:
+  int fail_at_;
+};
+
+TEST(ThreadedSheetStream, SheetsReachTheWriterInOrderThenTheFinish) {
+  constexpr int kCount = 60;
+  for (int jobs : {1, 2, 4, 9, 100}) {
+    const SlowFirstSource source(kCount);
+    RecordingWriter writer;
+    int flushes = 0;
+    ASSERT_TRUE(StreamSheetsOnThreads(source, writer, [&] { return ++flushes > 0; }, jobs));
+    ASSERT_EQ(writer.log.size(), kCount + 1u) << jobs;
+    for (int i = 0; i < kCount; ++i) {
+      EXPECT_EQ(writer.log[i], std::to_string(i) + ":sheet " + std::to_string(i)) << jobs;
+    }
+    EXPECT_EQ(writer.log.back(), "finish");
+    EXPECT_EQ(flushes, kCount);
+    EXPECT_EQ(source.made(), kCount) << "each sheet made once";
+  }
+}
+
+TEST(ThreadedSheetStream, AFailedOutputStopsTheThreads) {
+  constexpr int kCount = 2000;
+  for (bool writer_fails : {true, false}) {
+    const SlowFirstSource source(kCount);
+    RecordingWriter writer(writer_fails ? 5 : -1);
+    int flushes = 0;
+    // Either the writer or the flush after sheet 5 fails.
+    EXPECT_FALSE(StreamSheetsOnThreads(
+        source, writer, [&] { return writer_fails || ++flushes <= 5; }, 4));
+    EXPECT_TRUE(writer.log.empty() || writer.log.back() != "finish");
+    // Taken sheets are bounded by the hand-over's slots, not by the count.
+    EXPECT_LT(source.made(), 100);
+  }
+}
+
+TEST(ThreadedSheetStream, LibrarySheetsMatchOneThreadForEveryFormat) {
+  for (Format format : {Format::kText, Format::kJson, Format::kTerminal, Format::kHtml}) {
+    std::string outputs[2];
+    const int jobs[2] = {1, 4};
+    for (int run = 0; run < 2; ++run) {
+      const auto writer = WriterForFormat(format, true, 12, [&](std::string_view piece) {
+        outputs[run] += piece;
+        return true;
+      });
+      const LevelSheetSource source(7, 4294967290u, 12, writer->content());
+      ASSERT_TRUE(StreamSheetsOnThreads(source, *writer, [] { return true; }, jobs[run]));
+    }
+    EXPECT_FALSE(outputs[0].empty());
+    EXPECT_EQ(outputs[0], outputs[1]) << static_cast<int>(format);
+  }
+}
+
+}  // namespace
+}  // namespace tovak::cli
