@@ -20,7 +20,7 @@ class DrawBound {
  public:
   explicit DrawBound(int32_t bound)
       : bound_(static_cast<uint32_t>(bound)),
-        shift_(31 + std::bit_width(static_cast<uint32_t>(bound) - 1u)),
+        shift_(31 + static_cast<int>(std::bit_width(static_cast<uint32_t>(bound) - 1u))),
         // A bound of 0 is never drawn by (Below(0) would divide by zero);
         // constructing one for a loop that makes no draw must not.
         multiplier_(bound_ == 0 ? 0 : ((uint64_t{1} << shift_) + bound_ - 1) / bound_) {}
