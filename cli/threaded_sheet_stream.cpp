@@ -17,11 +17,6 @@
 namespace tovak::cli {
 namespace {
 
-// Made sheets wait for the writer in a ring of this many slots per thread:
-// enough that one slow sheet does not leave the other threads idle at once,
-// few enough that a long run holds only a handful of sheets in memory.
-constexpr int kSlotsPerJob = 4;
-
 // The hand-over between the threads that make sheets and the one that
 // writes them: sheet i goes into slot i % slots, and no thread takes a sheet
 // whose slot the writer has not emptied yet.
@@ -90,7 +85,7 @@ bool StreamSheetsOnThreads(const SheetSource& source, SheetWriter& writer,
   jobs = std::min(jobs, count);
   if (jobs <= 1) return StreamSheets(source, writer, sheet_written);
 
-  OrderedHandOver hand_over(count, jobs * kSlotsPerJob);
+  OrderedHandOver hand_over(count, std::min(count, kMostWaitingSheets));
   std::vector<std::thread> makers;
   makers.reserve(static_cast<std::size_t>(jobs));
   for (int j = 0; j < jobs; ++j) {

@@ -76,7 +76,7 @@ TEST(ThreadedSheetStream, SheetsReachTheWriterInOrderThenTheFinish) {
 }
 
 TEST(ThreadedSheetStream, AFailedOutputStopsTheThreads) {
-  constexpr int kCount = 2000;
+  constexpr int kCount = 5000;
   for (bool writer_fails : {true, false}) {
     const SlowFirstSource source(kCount);
     RecordingWriter writer(writer_fails ? 5 : -1);
@@ -85,8 +85,9 @@ TEST(ThreadedSheetStream, AFailedOutputStopsTheThreads) {
     EXPECT_FALSE(StreamSheetsOnThreads(
         source, writer, [&] { return writer_fails || ++flushes <= 5; }, 4));
     EXPECT_TRUE(writer.log.empty() || writer.log.back() != "finish");
-    // Taken sheets are bounded by the hand-over's slots, not by the count.
-    EXPECT_LT(source.made(), 100);
+    // Sheets made are bounded by the ring ahead of the failed one (and one
+    // more on each thread), not by the count.
+    EXPECT_LE(source.made(), 6 + kMostWaitingSheets + 4);
   }
 }
 
