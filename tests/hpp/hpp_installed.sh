@@ -4,7 +4,7 @@
 set -eu
 build=$1 example=$2 work=$3 cxx=$4
 rm -rf "$work"
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+"${CMAKE:-cmake}" --install "$build" --prefix "$work/prefix" >/dev/null
 libdir=$(dirname "$(find "$work/prefix" -name 'libtovak.so.*' | head -n 1)")
 "$cxx" -std=c++17 -Wall -Wextra -Wpedantic -Werror -I"$work/prefix/include" "$example" \
   -L"$libdir" -ltovak -Wl,-rpath,"$libdir" -o "$work/host_example_cpp"

@@ -4,7 +4,7 @@
 set -eu
 build=$1 work=$2 python=$3 package_dir=$4
 rm -rf "$work"
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+"${CMAKE:-cmake}" --install "$build" --prefix "$work/prefix" >/dev/null
 cd "$work"
 line=$(env -u TOVAK_LIBRARY -u LD_LIBRARY_PATH PYTHONPATH="$work/prefix/$package_dir" \
   "$python" -m tovak 3 --seed 77)
