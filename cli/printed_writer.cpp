@@ -1,6 +1,7 @@
 #include "printed_writer.h"
 
 #include "sheet_page_layout.h"
+#include "sheet_texts.h"
 
 namespace tovak::cli {
 
@@ -8,6 +9,16 @@ bool PrintedWriter::Start(const Sheet* first) {
   if (started_) return true;
   started_ = true;
   return StartDocument(first);
+}
+
+std::string PrintedWriter::DocumentTitle(const Sheet* first) const {
+  std::string title = "tovak worksheet";
+  if (first != nullptr) {
+    title += ", " + SheetLabel(*first);
+    if (run_.total > 1) title += " (" + std::to_string(run_.total) + " sheets)";
+  }
+  if (run_.reprint.title) title = *run_.reprint.title + " - " + title;
+  return title;
 }
 
 bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
