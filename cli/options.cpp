@@ -201,11 +201,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     };
 
     if (name == "--seed") {
-      const auto value = take_value();
-      if (!value) return UsageError("option '--seed' needs a value");
-      const auto seed = ParseSeed(*value);
-      if (!seed)
-        return UsageError("seed must be a 32-bit integer, not " + QuotedForMessage(*value));
+      const auto seed = value_as(ParseSeed, "seed must be a 32-bit integer");
+      if (!seed) return UsageError(error);
       options.seed = *seed == 0 ? std::nullopt : std::optional<uint32_t>(*seed);
     } else if (name == "--format") {
       const auto format = value_as(ParseFormat, "format must be terminal, text, json, html or pdf");
@@ -213,13 +210,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       options.format = *format;
       options.format_given = true;
     } else if (name == "--count") {
-      const auto value = take_value();
-      if (!value) return UsageError("option '--count' needs a value");
-      const auto count = ParseCount(*value);
-      if (!count) {
-        return UsageError("count must be a whole number from 1 to " + std::to_string(kMaxCount) +
-                          ", not " + QuotedForMessage(*value));
-      }
+      const auto count = value_as(
+          ParseCount, "count must be a whole number from 1 to " + std::to_string(kMaxCount));
+      if (!count) return UsageError(error);
       options.count = *count;
     } else if (name == "--jobs") {
       const auto jobs = value_as(
