@@ -27,9 +27,7 @@ bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
   if (run_.key == KeyMode::kOnly) return true;
   PageHeading heading;
   if (run_.reprint.title) heading.title = *run_.reprint.title;
-  if (run_.total > 1) {
-    heading.position = "Sheet " + std::to_string(index + 1) + " of " + std::to_string(run_.total);
-  }
+  if (run_.total > 1) heading.position = SheetPosition(index, run_.total);
   heading.reprint = ReprintCommand(run_.reprint, made.sheet.level, made.sheet.seed);
   return DrawPage(LayOutSheetPage(made.sheet, heading));
 }
