@@ -13,10 +13,6 @@
 
 namespace tovak::cli {
 
-// The title of a document of `total` sheets that starts with `first`
-// ("tovak worksheet, Level 10, seed 5 (3 sheets)").
-std::string HtmlTitle(const Sheet& first, int total);
-
 // On screen only: how to print the document without the browser's
 // headers and footers.
 inline constexpr std::string_view kPrintNote =

@@ -19,8 +19,7 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
   const KeySizes& k = sizes.key;
   std::string heading = "Answer key  \xc2\xb7  ";
   if (keyed.total > 1) {
-    heading += "Sheet " + std::to_string(keyed.index + 1) + " of " +
-               std::to_string(keyed.total) + "  \xc2\xb7  ";
+    heading += SheetPosition(keyed.index, keyed.total) + "  \xc2\xb7  ";
   }
   heading += "Level " + std::to_string(sheet.level) + "  \xc2\xb7  Seed " +
              std::to_string(keyed.sheet.seed);

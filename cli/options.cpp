@@ -24,6 +24,13 @@ std::optional<uint64_t> ParseDigits(const std::string& text) {
   return value;
 }
 
+// A whole number from 1 to `most`.
+std::optional<int> ParseWholeNumber(const std::string& text, int most) {
+  const auto value = ParseDigits(text);
+  if (!value || *value < 1 || *value > static_cast<uint64_t>(most)) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
 bool LooksLikeNegativeNumber(const std::string& text) {
   return text.size() > 1 && text[0] == '-' && text[1] >= '0' && text[1] <= '9';
 }
@@ -37,11 +44,7 @@ ParsedCommandLine UsageError(std::string message) {
 
 }  // namespace
 
-std::optional<int> ParseLevel(const std::string& text) {
-  const auto value = ParseDigits(text);
-  if (!value || *value < 1 || *value > 10) return std::nullopt;
-  return static_cast<int>(*value);
-}
+std::optional<int> ParseLevel(const std::string& text) { return ParseWholeNumber(text, 10); }
 
 std::optional<uint32_t> ParseSeed(const std::string& text) {
   const bool negative = !text.empty() && text[0] == '-';
@@ -55,17 +58,9 @@ std::optional<uint32_t> ParseSeed(const std::string& text) {
   return static_cast<uint32_t>(*magnitude);
 }
 
-std::optional<int> ParseCount(const std::string& text) {
-  const auto value = ParseDigits(text);
-  if (!value || *value < 1 || *value > static_cast<uint64_t>(kMaxCount)) return std::nullopt;
-  return static_cast<int>(*value);
-}
+std::optional<int> ParseCount(const std::string& text) { return ParseWholeNumber(text, kMaxCount); }
 
-std::optional<int> ParseJobs(const std::string& text) {
-  const auto value = ParseDigits(text);
-  if (!value || *value < 1 || *value > static_cast<uint64_t>(kMaxJobs)) return std::nullopt;
-  return static_cast<int>(*value);
-}
+std::optional<int> ParseJobs(const std::string& text) { return ParseWholeNumber(text, kMaxJobs); }
 
 std::optional<Format> ParseFormat(const std::string& text) {
   for (Format format :
@@ -201,11 +196,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     };
 
     if (name == "--seed") {
-      const auto value = take_value();
-      if (!value) return UsageError("option '--seed' needs a value");
-      const auto seed = ParseSeed(*value);
-      if (!seed)
-        return UsageError("seed must be a 32-bit integer, not " + QuotedForMessage(*value));
+      const auto seed = value_as(ParseSeed, "seed must be a 32-bit integer");
+      if (!seed) return UsageError(error);
       options.seed = *seed == 0 ? std::nullopt : std::optional<uint32_t>(*seed);
     } else if (name == "--format") {
       const auto format = value_as(ParseFormat, "format must be terminal, text, json, html or pdf");
@@ -213,13 +205,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       options.format = *format;
       options.format_given = true;
     } else if (name == "--count") {
-      const auto value = take_value();
-      if (!value) return UsageError("option '--count' needs a value");
-      const auto count = ParseCount(*value);
-      if (!count) {
-        return UsageError("count must be a whole number from 1 to " + std::to_string(kMaxCount) +
-                          ", not " + QuotedForMessage(*value));
-      }
+      const auto count = value_as(
+          ParseCount, "count must be a whole number from 1 to " + std::to_string(kMaxCount));
+      if (!count) return UsageError(error);
       options.count = *count;
     } else if (name == "--jobs") {
       const auto jobs = value_as(

@@ -6,7 +6,6 @@
 
 #include <string_view>
 
-#include "html_format.h"
 #include "tovak/tovak.h"
 
 namespace tovak::cli {
@@ -88,8 +87,7 @@ bool PdfWriter::StartDocument(const Sheet* first) {
     return Failed(std::string("cannot make the PDF: ") +
                   cairo_status_to_string(cairo_surface_status(drawing->surface)));
   }
-  std::string title = first != nullptr ? HtmlTitle(*first, run().total) : "tovak worksheet";
-  if (run().reprint.title) title = *run().reprint.title + " - " + title;
+  const std::string title = DocumentTitle(first);
   cairo_pdf_surface_set_metadata(drawing->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(drawing->surface, CAIRO_PDF_METADATA_CREATOR,
                                  "tovak " TOVAK_VERSION_STRING);

@@ -1,6 +1,7 @@
 #include "printed_writer.h"
 
 #include "sheet_page_layout.h"
+#include "sheet_texts.h"
 
 namespace tovak::cli {
 
@@ -10,15 +11,23 @@ bool PrintedWriter::Start(const Sheet* first) {
   return StartDocument(first);
 }
 
+std::string PrintedWriter::DocumentTitle(const Sheet* first) const {
+  std::string title = "tovak worksheet";
+  if (first != nullptr) {
+    title += ", " + SheetLabel(*first);
+    if (run_.total > 1) title += " (" + std::to_string(run_.total) + " sheets)";
+  }
+  if (run_.reprint.title) title = *run_.reprint.title + " - " + title;
+  return title;
+}
+
 bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
   if (!Start(&made.sheet)) return false;
   if (run_.key != KeyMode::kNone) keys_to_come_.push_back({made.sheet, index, run_.total});
   if (run_.key == KeyMode::kOnly) return true;
   PageHeading heading;
   if (run_.reprint.title) heading.title = *run_.reprint.title;
-  if (run_.total > 1) {
-    heading.position = "Sheet " + std::to_string(index + 1) + " of " + std::to_string(run_.total);
-  }
+  if (run_.total > 1) heading.position = SheetPosition(index, run_.total);
   heading.reprint = ReprintCommand(run_.reprint, made.sheet.level, made.sheet.seed);
   return DrawPage(LayOutSheetPage(made.sheet, heading));
 }

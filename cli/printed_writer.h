@@ -4,6 +4,7 @@
 // A format draws the pages.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "key_page_layout.h"
@@ -32,6 +33,9 @@ class PrintedWriter : public SheetWriter {
 
  protected:
   const PrintedRun& run() const { return run_; }
+  // The document's title, from --title and the run's first sheet (nullptr:
+  // none): "Class 3B - tovak worksheet, Level 10, seed 5 (3 sheets)".
+  std::string DocumentTitle(const Sheet* first) const;
   // Before the first page, with the run's first sheet (nullptr: none).
   virtual bool StartDocument(const Sheet* first) = 0;
   virtual bool DrawPage(const PrintedPage& page) = 0;

@@ -50,4 +50,8 @@ std::string SheetLabel(const Sheet& sheet) {
   return "Level " + std::to_string(sheet.level) + ", seed " + std::to_string(sheet.seed);
 }
 
+std::string SheetPosition(int index, int total) {
+  return "Sheet " + std::to_string(index + 1) + " of " + std::to_string(total);
+}
+
 }  // namespace tovak::cli

@@ -30,4 +30,7 @@ OperationTexts QuotientTexts(const Sheet& sheet);
 // "Level 10, seed 5": how a printed page names a sheet.
 std::string SheetLabel(const Sheet& sheet);
 
+// "Sheet 2 of 30": where sheet `index` (0-based) stands in a set of `total`.
+std::string SheetPosition(int index, int total);
+
 }  // namespace tovak::cli
