@@ -10,12 +10,14 @@
 namespace tovak {
 namespace {
 
-template <int32_t kCells>
-void ShuffleCells(RandomSource& random, const DigitGridProfile& profile, int32_t* cells) {
+// Inlined into each case of Shuffle, so that a constant count there makes
+// the division of every draw a cheap one.
+TOVAK_SHUFFLE_INLINE void ShuffleCells(RandomSource& random, const DigitGridProfile& profile,
+                                       int32_t* cells, int32_t count) {
   if (profile.every_try_counts) {
-    SwapEveryTry(random, cells, kCells, profile.swaps);
+    SwapEveryTry(random, cells, count, profile.swaps);
   } else {
-    SwapDifferentPositions(random, cells, kCells, profile.swaps);
+    SwapDifferentPositions(random, cells, count, profile.swaps);
   }
 }
 
@@ -24,19 +26,15 @@ void ShuffleCells(RandomSource& random, const DigitGridProfile& profile, int32_t
 void Shuffle(RandomSource& random, const DigitGridProfile& profile, int32_t* cells, int count) {
   switch (count) {
     case 70:  // levels 5 and 8
-      return ShuffleCells<70>(random, profile, cells);
+      return ShuffleCells(random, profile, cells, 70);
     case 60:  // level 6
-      return ShuffleCells<60>(random, profile, cells);
+      return ShuffleCells(random, profile, cells, 60);
     case 50:  // levels 7 and 9
-      return ShuffleCells<50>(random, profile, cells);
+      return ShuffleCells(random, profile, cells, 50);
     case 30:  // level 10
-      return ShuffleCells<30>(random, profile, cells);
+      return ShuffleCells(random, profile, cells, 30);
     default:
-      if (profile.every_try_counts) {
-        SwapEveryTry(random, cells, count, profile.swaps);
-      } else {
-        SwapDifferentPositions(random, cells, count, profile.swaps);
-      }
+      return ShuffleCells(random, profile, cells, count);
   }
 }
 

@@ -1,6 +1,5 @@
 #include "chains/pattern_chain.h"
 
-#include <cstring>
 #include <utility>
 
 #include "frame/counted_swaps.h"
@@ -17,7 +16,6 @@ static_assert(kMaxChainDigits <= 32, "pool positions fit one bit set");
 constexpr uint32_t kLeadingDigits = 0x3FE;  // digits 1 to 9
 
 uint32_t Bit(int position) { return uint32_t{1} << position; }
-
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "chains/pattern_halves.h"
 
 #include <cstring>
-#include <utility>
 
 #include "chains/chain_checks.h"
 #include "chains/chain_signs.h"

@@ -32,8 +32,8 @@ namespace tovak {
 // The one loop behind the three rules: tries until `swaps` have counted;
 // `counts(a, b)` says whether a try counts, and `exchange(a, b)` makes it.
 template <typename Counts, typename Exchange>
-TOVAK_SHUFFLE_INLINE void MakeCountedSwaps(RandomSource& random, int32_t size, int32_t swaps, Counts counts,
-                      Exchange exchange) {
+TOVAK_SHUFFLE_INLINE void MakeCountedSwaps(RandomSource& random, int32_t size, int32_t swaps,
+                                           Counts counts, Exchange exchange) {
   const DrawBound positions(size);
   for (int32_t made = 0; made < swaps;) {
     const int32_t a = random.Below(positions);
@@ -48,26 +48,29 @@ TOVAK_SHUFFLE_INLINE void MakeCountedSwaps(RandomSource& random, int32_t size, i
 // for shuffles whose items are not one plain array.
 template <typename Exchange>
 TOVAK_SHUFFLE_INLINE void SwapDifferentPositions(RandomSource& random, int32_t size, int32_t swaps,
-                            Exchange exchange) {
+                                                 Exchange exchange) {
   MakeCountedSwaps(
       random, size, swaps, [](int32_t a, int32_t b) { return a != b; }, exchange);
 }
 
 template <typename T>
-TOVAK_SHUFFLE_INLINE void SwapDifferentPositions(RandomSource& random, T* items, int32_t size, int32_t swaps) {
+TOVAK_SHUFFLE_INLINE void SwapDifferentPositions(RandomSource& random, T* items, int32_t size,
+                                                 int32_t swaps) {
   SwapDifferentPositions(random, size, swaps,
                          [items](int32_t a, int32_t b) { std::swap(items[a], items[b]); });
 }
 
 template <typename T>
-TOVAK_SHUFFLE_INLINE void SwapDifferentValues(RandomSource& random, T* items, int32_t size, int32_t swaps) {
+TOVAK_SHUFFLE_INLINE void SwapDifferentValues(RandomSource& random, T* items, int32_t size,
+                                              int32_t swaps) {
   MakeCountedSwaps(
       random, size, swaps, [items](int32_t a, int32_t b) { return items[a] != items[b]; },
       [items](int32_t a, int32_t b) { std::swap(items[a], items[b]); });
 }
 
 template <typename T>
-TOVAK_SHUFFLE_INLINE void SwapEveryTry(RandomSource& random, T* items, int32_t size, int32_t tries) {
+TOVAK_SHUFFLE_INLINE void SwapEveryTry(RandomSource& random, T* items, int32_t size,
+                                       int32_t tries) {
   MakeCountedSwaps(
       random, size, tries, [](int32_t, int32_t) { return true; },
       [items](int32_t a, int32_t b) { std::swap(items[a], items[b]); });
