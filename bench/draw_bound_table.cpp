@@ -2,12 +2,20 @@
 // every draw, so a sheet can never cost less than its draws times the cost
 // of one draw reduced by a run-time bound; the ratio says how much the work
 // around the draws adds.
-//   tovak_draw_bound [first_seed last_seed] [rounds]
+//   tovak_draw_bound [first_seed last_seed] [rounds] [min_ms]
+// Every round times every level once, each after a timing of the reference
+// draw, so that the reference sees the same stretches of load as the levels;
+// a level's seeds are repeated until one timing lasts at least min_ms
+// (default 150), so the fast levels are not timed over a few milliseconds.
+// The table gives each level's median round against the median of every
+// reference timing of the run (one reference timing alone wobbles by a few
+// per cent), with the ratios of the level's fastest and slowest round.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "frame/generate_level.h"
 #include "frame/worksheet_text.h"
@@ -23,80 +31,113 @@ double Seconds(Clock::time_point since) {
 
 // The reference draw: one PCG32 step (as pcg32_random_r, stream 54), the
 // shift to 31 bits and a modulus the compiler cannot see, one value at a
-// time. The library's own source may generate its values in blocks; the
-// bound stays this plain draw so that tables before and after compare. The
-// best of a few runs, so a busy machine inflates the bound as little as it can.
-double NanosecondsPerDraw() {
+// time. The library's own source may reduce its values otherwise; the bound
+// stays this plain draw so that tables before and after compare.
+double NanosecondsPerDraw(int draws) {
   volatile int32_t bound = 7;
-  constexpr int kDraws = 50'000'000;
-  double best = 1e9;
-  for (int run = 0; run < 3; ++run) {
-    uint64_t state = 0x853c49e6748fea9bULL;
-    const int32_t n = bound;
-    uint32_t sink = 0;
-    const auto start = Clock::now();
-    for (int i = 0; i < kDraws; ++i) {
-      const uint64_t old = state;
-      state = old * 6364136223846793005ULL + 109u;
-      const auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
-      const auto rot = static_cast<uint32_t>(old >> 59u);
-      const uint32_t value = (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
-      sink += static_cast<uint32_t>(static_cast<int32_t>(value >> 1) % n);
-    }
-    const double ns = Seconds(start) * 1e9 / kDraws;
-    if (sink == 1) std::puts("");  // keeps the loop
-    best = std::min(best, ns);
+  uint64_t state = 0x853c49e6748fea9bULL;
+  const int32_t n = bound;
+  uint32_t sink = 0;
+  const auto start = Clock::now();
+  for (int i = 0; i < draws; ++i) {
+    const uint64_t old = state;
+    state = old * 6364136223846793005ULL + 109u;
+    const auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+    const auto rot = static_cast<uint32_t>(old >> 59u);
+    const uint32_t value = (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+    sink += static_cast<uint32_t>(static_cast<int32_t>(value >> 1) % n);
   }
-  return best;
+  const double ns = Seconds(start) * 1e9 / draws;
+  if (sink == 1) std::puts("");  // keeps the loop
+  return ns;
 }
 
-struct LevelTiming {
-  double ms_per_sheet = 0;
-  double draws_per_sheet = 0;
+struct Pass {
+  double seconds = 0;
+  uint64_t draws = 0;
 };
 
-// Every seed once per round, composed and encoded as the text functions do;
-// the best round counts.
-LevelTiming TimeLevel(int level, int first_seed, int last_seed, int rounds) {
-  LevelTiming t;
-  const int sheets = last_seed - first_seed + 1;
-  double best = 1e300;
-  uint64_t draws = 0;
-  for (int round = 0; round < rounds; ++round) {
-    draws = 0;
-    char text[TOVAK_TEXT_BUFFER_SIZE];
-    const auto start = Clock::now();
+// Every seed `repeats` times, composed and encoded as the text functions do.
+Pass TimeSeeds(int level, int first_seed, int last_seed, int repeats) {
+  Pass pass;
+  char text[TOVAK_TEXT_BUFFER_SIZE];
+  const auto start = Clock::now();
+  for (int repeat = 0; repeat < repeats; ++repeat) {
     for (int seed = first_seed; seed <= last_seed; ++seed) {
       tovak::GeneratorState state{};
       tovak::InitGenerator(state, seed);
       tovak::GenerateUntilComplete(level, state);
       tovak::EncodeWorksheet(state.sheet, text);
-      draws += state.random.draws();
+      pass.draws += state.random.draws();
     }
-    best = std::min(best, Seconds(start));
   }
-  t.ms_per_sheet = best * 1e3 / sheets;
-  t.draws_per_sheet = static_cast<double>(draws) / sheets;
-  return t;
+  pass.seconds = Seconds(start);
+  return pass;
 }
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t mid = values.size() / 2;
+  return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+struct LevelRounds {
+  int repeats = 1;
+  double draws_per_sheet = 0;
+  std::vector<double> ms_per_sheet;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int first_seed = argc > 2 ? std::atoi(argv[1]) : 1;
   const int last_seed = argc > 2 ? std::atoi(argv[2]) : 20;
-  const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
-  const double draw_ns = NanosecondsPerDraw();
-  std::printf("seeds %d to %d, best of %d rounds; one draw costs %.2f ns\n", first_seed, last_seed,
-              rounds, draw_ns);
-  std::printf("| level | ms per sheet | draws per sheet | ns per draw | draw-bound ms | ratio |\n");
-  std::printf("|---|---|---|---|---|---|\n");
+  const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
+  const double min_ms = argc > 4 ? std::max(1, std::atoi(argv[4])) : 150;
+  const int sheets = last_seed - first_seed + 1;
+
+  std::vector<LevelRounds> levels(10);
+  std::vector<double> draw_ns;
+  // One untimed pass per level warms the caches and says how many repeats
+  // reach min_ms.
   for (int level = 1; level <= 10; ++level) {
-    const LevelTiming t = TimeLevel(level, first_seed, last_seed, rounds);
-    const double ns_per_draw = t.ms_per_sheet * 1e6 / t.draws_per_sheet;
-    const double bound_ms = t.draws_per_sheet * draw_ns / 1e6;
-    std::printf("| %d | %.3f | %.0f | %.2f | %.3f | %.2f |\n", level, t.ms_per_sheet,
-                t.draws_per_sheet, ns_per_draw, bound_ms, t.ms_per_sheet / bound_ms);
+    const Pass warm = TimeSeeds(level, first_seed, last_seed, 1);
+    LevelRounds& l = levels[static_cast<std::size_t>(level - 1)];
+    l.repeats = std::max(1, static_cast<int>(min_ms / 1e3 / std::max(warm.seconds, 1e-9) + 0.999));
+    l.draws_per_sheet = static_cast<double>(warm.draws) / sheets;
+  }
+  for (int round = 0; round < rounds; ++round) {
+    for (int level = 1; level <= 10; ++level) {
+      LevelRounds& l = levels[static_cast<std::size_t>(level - 1)];
+      // The reference over about a quarter of the level's draws, at least
+      // ten million, so that both timings see the same stretch of load.
+      const double level_draws = l.draws_per_sheet * sheets * l.repeats;
+      const int ref_draws = static_cast<int>(std::clamp(level_draws / 4, 1e7, 1e8));
+      draw_ns.push_back(NanosecondsPerDraw(ref_draws));
+      const Pass pass = TimeSeeds(level, first_seed, last_seed, l.repeats);
+      l.ms_per_sheet.push_back(pass.seconds * 1e3 / (sheets * l.repeats));
+    }
+  }
+  const double one_draw_ns = Median(draw_ns);
+
+  std::printf(
+      "seeds %d to %d, median of %d rounds, at least %.0f ms per timing; one draw costs %.2f ns "
+      "(median of %zu timings, %.2f to %.2f)\n",
+      first_seed, last_seed, rounds, min_ms, one_draw_ns, draw_ns.size(),
+      *std::min_element(draw_ns.begin(), draw_ns.end()),
+      *std::max_element(draw_ns.begin(), draw_ns.end()));
+  std::printf(
+      "| level | ms per sheet | draws per sheet | ns per draw | draw-bound ms | ratio | fastest "
+      "| slowest |\n");
+  std::printf("|---|---|---|---|---|---|---|---|\n");
+  for (int level = 1; level <= 10; ++level) {
+    const LevelRounds& l = levels[static_cast<std::size_t>(level - 1)];
+    const double ms = Median(l.ms_per_sheet);
+    const double bound_ms = l.draws_per_sheet * one_draw_ns / 1e6;
+    std::printf("| %d | %.3f | %.0f | %.2f | %.3f | %.2f | %.2f | %.2f |\n", level, ms,
+                l.draws_per_sheet, ms * 1e6 / l.draws_per_sheet, bound_ms, ms / bound_ms,
+                *std::min_element(l.ms_per_sheet.begin(), l.ms_per_sheet.end()) / bound_ms,
+                *std::max_element(l.ms_per_sheet.begin(), l.ms_per_sheet.end()) / bound_ms);
   }
   return 0;
 }
