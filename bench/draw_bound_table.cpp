@@ -2,7 +2,7 @@
 // every draw, so a sheet can never cost less than its draws times the cost
 // of one draw reduced by a run-time bound; the ratio says how much the work
 // around the draws adds.
-//   tovak_draw_bound [first_seed last_seed] [rounds] [min_ms]
+//   tovak_draw_bound [first_seed last_seed] [rounds] [min_ms] [level...]
 // Every round times every level once, each after a timing of the reference
 // draw, so that the reference sees the same stretches of load as the levels;
 // a level's seeds are repeated until one timing lasts at least min_ms
@@ -95,19 +95,24 @@ int main(int argc, char** argv) {
   const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
   const double min_ms = argc > 4 ? std::max(1, std::atoi(argv[4])) : 150;
   const int sheets = last_seed - first_seed + 1;
+  std::vector<int> chosen;
+  for (int i = 5; i < argc; ++i) chosen.push_back(std::clamp(std::atoi(argv[i]), 1, 10));
+  if (chosen.empty()) {
+    for (int level = 1; level <= 10; ++level) chosen.push_back(level);
+  }
 
   std::vector<LevelRounds> levels(10);
   std::vector<double> draw_ns;
   // One untimed pass per level warms the caches and says how many repeats
   // reach min_ms.
-  for (int level = 1; level <= 10; ++level) {
+  for (const int level : chosen) {
     const Pass warm = TimeSeeds(level, first_seed, last_seed, 1);
     LevelRounds& l = levels[static_cast<std::size_t>(level - 1)];
     l.repeats = std::max(1, static_cast<int>(min_ms / 1e3 / std::max(warm.seconds, 1e-9) + 0.999));
     l.draws_per_sheet = static_cast<double>(warm.draws) / sheets;
   }
   for (int round = 0; round < rounds; ++round) {
-    for (int level = 1; level <= 10; ++level) {
+    for (const int level : chosen) {
       LevelRounds& l = levels[static_cast<std::size_t>(level - 1)];
       // The reference over about a quarter of the level's draws, at least
       // ten million, so that both timings see the same stretch of load.
@@ -130,7 +135,7 @@ int main(int argc, char** argv) {
       "| level | ms per sheet | draws per sheet | ns per draw | draw-bound ms | ratio | fastest "
       "| slowest |\n");
   std::printf("|---|---|---|---|---|---|---|---|\n");
-  for (int level = 1; level <= 10; ++level) {
+  for (const int level : chosen) {
     const LevelRounds& l = levels[static_cast<std::size_t>(level - 1)];
     const double ms = Median(l.ms_per_sheet);
     const double bound_ms = l.draws_per_sheet * one_draw_ns / 1e6;
