@@ -20,10 +20,16 @@ std::span<const char* const> PatternTableOf(int level) {
 }
 
 void DrawPatternPicks(RandomSource& random, int table_size, int (&picks)[kSectionQuestions]) {
-  for (int q = 0; q < kSectionQuestions; ++q) {
-    int p = random.Below(table_size);
-    while (q > 0 && p == picks[q - 1]) p = random.Below(table_size);
+  // A multiply and a shift in place of a division per draw, and no branch on
+  // a refused draw: its pick is written and overwritten by the next draw.
+  // Chain 0 refuses nothing, since no pick equals -1.
+  const DrawBound bound(table_size);
+  int before = -1;
+  for (int q = 0; q < kSectionQuestions;) {
+    const int p = random.Below(bound);
     picks[q] = p;
+    q += static_cast<int>(p != before);
+    before = p;
   }
 }
 
