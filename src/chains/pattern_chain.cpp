@@ -1,5 +1,6 @@
 #include "chains/pattern_chain.h"
 
+#include <bit>
 #include <utility>
 
 #include "frame/counted_swaps.h"
@@ -17,35 +18,61 @@ constexpr uint32_t kLeadingDigits = 0x3FE;  // digits 1 to 9
 
 uint32_t Bit(int position) { return uint32_t{1} << position; }
 
+// The widths of a chain read once: where each term starts and how wide it
+// is, with the starts as a bit set. Widths that cannot be laid over the pool
+// are refused before any index is computed from them.
+struct TermShape {
+  int width[kMaxChainTerms];
+  int start[kMaxChainTerms];
+  uint32_t starts = 0;
+};
+
+bool ReadShape(const char* widths, int n, int size, TermShape& shape) {
+  if (n == 0 || n > kMaxChainTerms) return false;
+  int total = 0;
+  for (int k = 0; k < n; ++k) {
+    if (!IsWidth(widths[k])) return false;
+    shape.width[k] = widths[k] - '0';
+    shape.start[k] = total;
+    shape.starts |= Bit(total);
+    total += shape.width[k];
+  }
+  return total <= size;
+}
+
 }  // namespace
 
-bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& out,
-                       const char* widths) {
+int ComposePatternChain(RandomSource& random, int32_t* pool, int size, int32_t* out,
+                        const char* widths) {
   // strnlen(widths, kMaxChainTerms + 1), inline: a library call per chain
   // costs more than these few characters.
   int n = 0;
   while (n <= kMaxChainTerms && widths[n] != '\0') ++n;
-  const int size = static_cast<int>(pool.size());
 
   // Where each digit sits: its first occurrence, replaced by each later one
   // with probability 1/3, so the chosen copy is spread over the pool. The
-  // digits seen so far and those still free to lead are bit sets (bit d for
-  // digit d), kept in registers rather than counted in memory.
-  // Whether a position is a first occurrence goes either way at random, so
-  // the scan draws without branching on it.
+  // later occurrences are found first, without a draw, so that the draws
+  // follow one another without a branch on whether a digit repeats. The
+  // digits seen and those still free to lead are bit sets (bit d for digit d).
   uint32_t seen = 0;
-  int distinct = 0;  // of the digits 1 to 9
-  int pick[10] = {};
+  uint32_t repeats = 0;  // bit p: the digit at p occurs before p
+  int distinct = 0;      // of the digits 1 to 9
   for (int p = 0; p < size; ++p) {
+    const uint32_t digit = Bit(pool[p]);
+    const uint32_t repeat = (seen & digit) != 0 ? 1u : 0u;
+    repeats |= repeat << p;
+    seen |= digit;
+    distinct += static_cast<int>((digit & kLeadingDigits) != 0 && repeat == 0);
+  }
+  int pick[10];
+  for (int p = size - 1; p >= 0; --p) pick[pool[p]] = p;  // the first occurrences
+  for (uint32_t r = repeats; r != 0; r &= r - 1) {
+    const int p = std::countr_zero(r);
     const int d = pool[p];
-    const bool repeat = (seen & Bit(d)) != 0;
-    seen |= Bit(d);
-    distinct += d != 0 && !repeat ? 1 : 0;
-    const int stays = static_cast<int>(repeat) & static_cast<int>(random.BelowIf(repeat, 3) != 0);
-    pick[d] = p + ((pick[d] - p) & -stays);
+    pick[d] = random.Below(3) == 0 ? p : pick[d];
   }
 
-  if (distinct < n) return false;
+  if (distinct < n) return 0;
   uint32_t available = seen & kLeadingDigits;
 
   // Leading digits: drawn until n different digits of the pool are found.
@@ -59,20 +86,11 @@ bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& o
     available &= ~Bit(d);
   }
 
-  // Widths that cannot be laid over the pool are refused before any index is
-  // computed from them.
-  int start[kMaxChainTerms];
-  int total = 0;
-  for (int k = 0; k < n; ++k) {
-    if (!IsWidth(widths[k])) return false;
-    start[k] = total;
-    total += widths[k] - '0';
-  }
-  if (n == 0 || n > kMaxChainTerms || total > size) return false;
+  TermShape shape;
+  if (!ReadShape(widths, n, size, shape)) return 0;
+  const int* start = shape.start;
+  const uint32_t starts = shape.starts;
 
-  // Term starts as a bit set.
-  uint32_t starts = 0;
-  for (int k = 0; k < n; ++k) starts |= Bit(start[k]);
   // Every chosen digit not yet at a start moves onto a free start, in order:
   // the i-th such digit to the i-th free start. Which leads already sit on a
   // start goes either way at random, so both lists are gathered without a
@@ -97,12 +115,8 @@ bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& o
     const int use = -static_cast<int>(t < moves);
     std::swap(pool[free_start[t] & use], pool[moving[t] & use]);
   }
-  // Positions inside terms, for the search below.
-  unsigned char mark[kMaxChainDigits] = {};
-  for (int k = 0; k < n; ++k) mark[start[k]] = 1;
 
   for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-    out.clear();
     // A chain of one term has no second start to exchange with.
     if (attempt > 1 && n >= 2) {
       SwapDifferentPositions(random, n, kStartExchanges, [&](int32_t a, int32_t b) {
@@ -111,15 +125,16 @@ bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& o
     }
 
     bool failed = false;
-    int c = 0;
     for (int k = 0; k < n && !failed; ++k) {
-      const int v = widths[k] - '0';
+      const int c = start[k];
+      const int end = c + shape.width[k];
       int32_t term = pool[c];
-      for (int m = c + 1; m < c + v; ++m) {
+      for (int m = c + 1; m < end; ++m) {
         // The nearest later digit, off the term starts, that differs from
         // the one before it; the leading digits never move here.
+        const int32_t before = pool[m - 1];
         int q = m;
-        while (q < size && (mark[q] != 0 || pool[q] == pool[m - 1])) ++q;
+        while (q < size && (((starts >> q) & 1u) != 0 || pool[q] == before)) ++q;
         if (q == size) {
           failed = true;
           break;
@@ -127,13 +142,20 @@ bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& o
         std::swap(pool[m], pool[q]);
         term = term * 10 + pool[m];
       }
-      if (failed) break;
-      out.push_back(term);
-      c += v;
+      out[k] = term;
     }
-    if (!failed) return true;
+    if (!failed) return n;
   }
-  return false;
+  return 0;
+}
+
+bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& out,
+                       const char* widths) {
+  out.resize(kMaxChainTerms);
+  const int n =
+      ComposePatternChain(random, pool.begin(), static_cast<int>(pool.size()), out.begin(), widths);
+  out.resize(static_cast<std::size_t>(n));
+  return n > 0;
 }
 
 }  // namespace tovak

@@ -17,4 +17,10 @@ namespace tovak {
 bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& out,
                        const char* widths);
 
+// The same over `size` digits at `pool`, the terms written to out[0] on
+// (room for kMaxChainTerms): the number of terms on success, 0 on failure.
+// For callers that keep their digits and terms in arrays of their own.
+int ComposePatternChain(RandomSource& random, int32_t* pool, int size, int32_t* out,
+                        const char* widths);
+
 }  // namespace tovak
