@@ -69,15 +69,18 @@ void FillDigitGrid(RandomSource& random, const DigitGridProfile& profile, DigitG
 bool ComposeColumns(RandomSource& random, const DigitGridProfile& profile, DigitGrid& grid,
                     std::span<const char* const> patterns, const int* picks, int first_chain,
                     TermGrid& terms) {
+  assert(profile.rows <= kMaxChainDigits);
+  int32_t* column = grid.column;
   for (int c = 0; c < profile.columns; ++c) {
     // A column's cells lie a fixed step apart in either numbering.
     const int first = CellIndex(profile, 0, c);
     const int down = CellIndex(profile, 1, c) - first;
-    grid.column.resize(static_cast<std::size_t>(profile.rows));
-    for (int r = 0; r < profile.rows; ++r) grid.column[r] = grid.cell[first + r * down];
+    for (int r = 0; r < profile.rows; ++r) column[r] = grid.cell[first + r * down];
     const int q = first_chain + c;
-    if (!BuildPatternChain(random, grid.column, grid.composed, patterns[picks[q]])) return false;
-    for (std::size_t k = 0; k < grid.composed.size(); ++k) terms.term[q][k] = grid.composed[k];
+    // The terms go straight to their chain: nothing reads them back here.
+    if (ComposePatternChain(random, column, profile.rows, terms.term[q], patterns[picks[q]]) == 0) {
+      return false;
+    }
   }
   return true;
 }

@@ -49,8 +49,7 @@ struct DigitGrid {
   int32_t laid[kMaxGridCells];
   int random_at[kMaxGridCells];
   // Scratch of ComposeColumns, kept here so no attempt clears new storage.
-  ChainDigitPool column;
-  ChainTerms composed;
+  int32_t column[kMaxChainDigits];
 };
 
 // Lays the digit (r * columns + c) % 9 + 1 at row r, column c; then gives
@@ -67,7 +66,8 @@ inline int32_t GridCell(const DigitGridProfile& profile, const DigitGrid& grid, 
 // Composes, column by column, chain first_chain + c of `terms` from the
 // digits of column c (row 0 first) and the pattern patterns[picks[first_chain
 // + c]], through BuildPatternChain. False at the first column that fails; the
-// chains composed before it are then left in `terms`.
+// chains composed before it are then left in `terms`, and the failed one's
+// row of `terms` holds no usable chain.
 bool ComposeColumns(RandomSource& random, const DigitGridProfile& profile, DigitGrid& grid,
                     std::span<const char* const> patterns, const int* picks, int first_chain,
                     TermGrid& terms);
