@@ -18,6 +18,15 @@ constexpr uint32_t kLeadingDigits = 0x3FE;  // digits 1 to 9
 
 uint32_t Bit(int position) { return uint32_t{1} << position; }
 
+// The bits set in x, without a call: the baseline x86-64 target has no
+// popcount instruction, and std::popcount there becomes a library call.
+int CountBits(uint32_t x) {
+  x = x - ((x >> 1) & 0x55555555u);
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+  return static_cast<int>((x * 0x01010101u) >> 24);
+}
+
 // The widths of a chain read once: where each term starts and how wide it
 // is, with the starts as a bit set. Widths that cannot be laid over the pool
 // are refused before any index is computed from them.
@@ -56,20 +65,20 @@ int ComposePatternChain(RandomSource& random, int32_t* pool, int size, int32_t* 
   // digits seen and those still free to lead are bit sets (bit d for digit d).
   uint32_t seen = 0;
   uint32_t repeats = 0;  // bit p: the digit at p occurs before p
-  int distinct = 0;      // of the digits 1 to 9
   for (int p = 0; p < size; ++p) {
-    const uint32_t digit = Bit(pool[p]);
-    const uint32_t repeat = (seen & digit) != 0 ? 1u : 0u;
-    repeats |= repeat << p;
-    seen |= digit;
-    distinct += static_cast<int>((digit & kLeadingDigits) != 0 && repeat == 0);
+    const int d = pool[p];
+    repeats |= ((seen >> d) & 1u) << p;
+    seen |= Bit(d);
   }
+  const int distinct = CountBits(seen & kLeadingDigits);
   int pick[10];
   for (int p = size - 1; p >= 0; --p) pick[pool[p]] = p;  // the first occurrences
   for (uint32_t r = repeats; r != 0; r &= r - 1) {
     const int p = std::countr_zero(r);
     const int d = pool[p];
-    pick[d] = random.Below(3) == 0 ? p : pick[d];
+    // A mask, not a conditional: the compiler would branch on a draw.
+    const int keep = -static_cast<int>(random.Below(3) != 0);
+    pick[d] = p + ((pick[d] - p) & keep);
   }
 
   if (distinct < n) return 0;
