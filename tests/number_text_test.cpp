@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace tovak {
 namespace {
@@ -73,6 +76,54 @@ TEST(NumberText, OverlongFixedPointIsCutToItsField) {
   EXPECT_EQ(std::memcmp(s.guard, "gggggg", 6), 0);
 }
 
+// The texts as the standard library writes the digits, grouped by hand, for values spread over
+// the whole int32 range at every decimal count the library uses.
+std::string StandardText(int32_t value, int decimals) {
+  const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+  long long scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  std::string digits = std::to_string(magnitude / scale);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  std::string text = (value < 0 ? "-" : "") + grouped;
+  text = text.substr(0, 9);
+  if (decimals > 0) {
+    std::string fraction = std::to_string(magnitude % scale);
+    while (fraction.size() < static_cast<std::size_t>(decimals)) fraction = "0" + fraction;
+    text += ".";
+    text += fraction;
+  }
+  return text.substr(0, 9);
+}
+
+TEST(NumberText, AgreesWithStandardDigitsOverTheRange) {
+  uint64_t x = 88172645463325252ULL;  // xorshift: values of every magnitude
+  for (int i = 0; i < 20000; ++i) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    const int shift = static_cast<int>(x % 32);
+    const auto value = static_cast<int32_t>(static_cast<uint32_t>(x >> 32) >> shift);
+    const int32_t signed_value = (x & 1u) != 0 && value != INT32_MIN ? -value : value;
+    for (int decimals : {0, 2, 4}) {
+      NumberText out;
+      if (decimals == 0) {
+        FormatGrouped(signed_value, out);
+      } else {
+        FormatFixedPoint(out, signed_value, decimals);
+      }
+      ASSERT_EQ(std::string(out), StandardText(signed_value, decimals))
+          << signed_value << " with " << decimals << " decimals";
+    }
+  }
+  NumberText most_negative;
+  FormatGrouped(INT32_MIN, most_negative);
+  EXPECT_STREQ(most_negative, "-2,147,48");
+}
+
 TEST(NumberText, LeadingDigit) {
   const std::pair<int32_t, int> cases[] = {{0, 0},       {7, 7},          {-45, 4},
                                            {10, 1},      {1000000000, 1}, {2147483647, 2},
@@ -84,8 +135,8 @@ TEST(NumberText, SharesDigitIsSymmetricOverTable) {
   struct {
     int32_t a, b;
     bool shares;
-  } cases[] = {{12, 34, false}, {12, 13, true},  {21, 31, true}, {10, 20, true},
-               {123, 9, false}, {-21, 31, false}, {-12, 12, true}, {5, 5, true},
+  } cases[] = {{12, 34, false}, {12, 13, true},    {21, 31, true},   {10, 20, true},
+               {123, 9, false}, {-21, 31, false},  {-12, 12, true},  {5, 5, true},
                {-20, 30, true}, {1234, 56, false}, {908, 17, false}, {408, 18, true}};
   for (const auto& c : cases) {
     EXPECT_EQ(SharesDigit(c.a, c.b), c.shares) << c.a << " " << c.b;

@@ -1,6 +1,6 @@
 #include "frame/number_text.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 namespace tovak {
@@ -8,25 +8,36 @@ namespace {
 
 constexpr int kMaxChars = TOVAK_NUMBER_TEXT_SIZE - 1;
 
+// v (0 or more) in decimal, at least `digits` digits with leading zeros; the
+// end of the text. Written by hand: a sheet formats some two hundred
+// numbers, and printf's parsing of its format costs more than the digits.
+char* WriteDigits(char* out, int64_t v, int digits) {
+  char reversed[20];
+  int n = 0;
+  do {
+    reversed[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v > 0);
+  while (n < digits) reversed[n++] = '0';
+  while (n > 0) *out++ = reversed[--n];
+  return out;
+}
+
 // Grouped integer text of magnitude m with a sign prefix, cut to 9 chars.
-// Returns the length written (at most 9).
+// Returns the length written (at most 9). Fits before the cut: at most
+// "-2,147,483,648" (14 chars).
 int WriteGroupedMagnitude(char (&out)[16], int64_t m, bool negative) {
-  const char* p = negative ? "-" : "";
-  int n;
-  if (m < 1000) {
-    n = std::snprintf(out, sizeof out, "%s%d", p, static_cast<int>(m));
-  } else if (m < 1000000) {
-    n = std::snprintf(out, sizeof out, "%s%d,%03d", p, static_cast<int>(m / 1000),
-                      static_cast<int>(m % 1000));
-  } else if (m < 1000000000) {
-    n = std::snprintf(out, sizeof out, "%s%d,%03d,%03d", p, static_cast<int>(m / 1000000),
-                      static_cast<int>((m / 1000) % 1000), static_cast<int>(m % 1000));
-  } else {
-    // Fits: at most "-2,147,483,647" (14 chars) before the cut.
-    n = std::snprintf(out, sizeof out, "%s%d,%03d,%03d,%03d", p,
-                      static_cast<int>(m / 1000000000), static_cast<int>((m / 1000000) % 1000),
-                      static_cast<int>((m % 1000000) / 1000), static_cast<int>(m % 1000));
+  char* p = out;
+  if (negative) *p++ = '-';
+  int64_t group_scale = 1;
+  while (m / group_scale >= 1000) group_scale *= 1000;
+  p = WriteDigits(p, m / group_scale, 1);
+  for (group_scale /= 1000; group_scale > 0; group_scale /= 1000) {
+    *p++ = ',';
+    p = WriteDigits(p, (m / group_scale) % 1000, 3);
   }
+  *p = '\0';
+  int n = static_cast<int>(p - out);
   if (n > kMaxChars) {
     out[kMaxChars] = '\0';
     n = kMaxChars;
@@ -46,17 +57,19 @@ void FormatGrouped(int32_t value, NumberText& destination) {
 }
 
 void FormatFixedPoint(NumberText& destination, int32_t value, int decimals) {
+  decimals = std::clamp(decimals, 0, kMaxDecimals);
   int64_t scale = 1;
   for (int i = 0; i < decimals; ++i) scale *= 10;
   const int64_t magnitude = Magnitude(value);
-  char text[48];
+  char text[32];  // 9 of the integer part, the point, at most 10 decimals
   char integer[16];
-  WriteGroupedMagnitude(integer, magnitude / scale, value < 0);
-  int n = std::snprintf(text, sizeof text, "%s.%0*lld", integer, decimals,
-                        static_cast<long long>(magnitude % scale));
+  const int whole = WriteGroupedMagnitude(integer, magnitude / scale, value < 0);
+  std::memcpy(text, integer, static_cast<size_t>(whole));
+  text[whole] = '.';
+  const char* end = WriteDigits(text + whole + 1, magnitude % scale, decimals);
   // The library only asks for texts that fit; a longer one is cut rather
   // than allowed to run past the 10-byte field.
-  if (n > kMaxChars) n = kMaxChars;
+  const int n = std::min(static_cast<int>(end - text), kMaxChars);
   std::memset(destination, 0, sizeof destination);
   std::memcpy(destination, text, static_cast<size_t>(n));
 }

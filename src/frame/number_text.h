@@ -15,9 +15,15 @@ using NumberText = char[TOVAK_NUMBER_TEXT_SIZE];
 // trace of the longer first text.
 void FormatGrouped(int32_t value, NumberText& destination);
 
-// A value scaled by 10^decimals ("-1,234.56" for -123456 and 2). The
-// integer part is cut to 9 characters as in FormatGrouped; the whole text is
-// then cut to 9 characters so it always fits its field. Writes all 10 bytes.
+// The most decimals a fixed-point text is written with; the library asks
+// for 2 and 4.
+constexpr int kMaxDecimals = 9;
+
+// A value scaled by 10^decimals ("-1,234.56" for -123456 and 2), decimals 0
+// to kMaxDecimals (others are taken as the nearest of those; 0 gives one
+// decimal zero: "12.0"). The integer part is cut to 9 characters as in
+// FormatGrouped; the whole text is then cut to 9 characters so it always
+// fits its field. Writes all 10 bytes.
 void FormatFixedPoint(NumberText& destination, int32_t value, int decimals);
 
 // FormatGrouped for 0 decimals, FormatFixedPoint for more: the one choice

@@ -16,7 +16,9 @@ class TextWriter {
   // Appends `text`, then `closer`; stops at the buffer's last char, which
   // stays the terminating NUL.
   void Field(const char* text, size_t max_len, char closer) {
-    const size_t n = strnlen(text, max_len);
+    // strnlen, inline: a sheet has some two hundred fields of a few bytes.
+    size_t n = 0;
+    while (n < max_len && text[n] != '\0') ++n;
     Append(text, n);
     Append(&closer, 1);
   }
