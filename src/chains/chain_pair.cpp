@@ -44,12 +44,23 @@ struct PairPlan {
   bool subtracts;
 };
 
-// One attempt from fresh pools; every failing step ends it before the next
-// step draws.
-bool TryChainPair(RandomSource& random, const PairPlan& plan, ChainTerms& whole,
-                  ChainTerms& decimal) {
+// What every attempt rewrites, kept across attempts: the pools are filled
+// anew at each (nothing of the last attempt is read), so clearing them too
+// would be work for nothing.
+struct PairWork {
   ChainDigitPool pool_a;
   ChainDigitPool pool_b;
+  ChainTerms whole;
+  ChainTerms decimal;
+};
+
+// One attempt from fresh pools; every failing step ends it before the next
+// step draws.
+bool TryChainPair(RandomSource& random, const PairPlan& plan, PairWork& work) {
+  ChainDigitPool& pool_a = work.pool_a;
+  ChainDigitPool& pool_b = work.pool_b;
+  ChainTerms& whole = work.whole;
+  ChainTerms& decimal = work.decimal;
   BuildChainPools(random, plan.profile, pool_a, pool_b);
   if (!MakeChain(random, plan.profile, pool_a, plan.whole_widths, plan.n, whole)) return false;
   if (!MakeChain(random, plan.profile, pool_b, plan.decimal_widths, plan.n, decimal)) {
@@ -86,12 +97,11 @@ int BuildChainPair(GeneratorState& state, const ChainLevelProfile& profile, int 
 
   // Counting attempts, not time, bounds a call that cannot finish: the
   // same seed then gives the same sheet on any machine.
-  ChainTerms whole;
-  ChainTerms decimal;
-  for (int32_t attempt = 1; !TryChainPair(random, plan, whole, decimal); ++attempt) {
+  PairWork work;
+  for (int32_t attempt = 1; !TryChainPair(random, plan, work); ++attempt) {
     if (attempt >= state.bounds.chain_pair_attempts) return -1;
   }
-  WriteChainPair(state.sheet, s, whole, decimal);
+  WriteChainPair(state.sheet, s, work.whole, work.decimal);
   return 0;
 }
 
