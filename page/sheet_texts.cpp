@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace tovak::cli {
+namespace tovak::page {
 namespace {
 
 // The operands and answer of each question, named by their members.
@@ -54,4 +54,4 @@ std::string SheetPosition(int index, int total) {
   return "Sheet " + std::to_string(index + 1) + " of " + std::to_string(total);
 }
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

@@ -9,7 +9,7 @@
 
 #include "sheet.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 
 // Section names shared by the sheet layouts.
 inline constexpr std::string_view kChainSectionTitle = "Addition and subtraction";
@@ -33,4 +33,4 @@ std::string SheetLabel(const Sheet& sheet);
 // "Sheet 2 of 30": where sheet `index` (0-based) stands in a set of `total`.
 std::string SheetPosition(int index, int total);
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

@@ -8,9 +8,18 @@
 #include <string>
 #include <string_view>
 
-#include "sheet_source.h"
+#include "sheet.h"
 
-namespace tovak::cli {
+namespace tovak::page {
+
+// What a writer needs of each sheet. The library makes either in one full
+// generation, so a run asks for the one its format prints, not both.
+enum class SheetContent { kRecord, kLibraryText };
+
+struct MadeSheet {
+  Sheet sheet;       // seed always; the questions with SheetContent::kRecord
+  std::string text;  // the library's encoded text with SheetContent::kLibraryText
+};
 
 // A piece of output; returns false to stop (the output failed).
 using WritePiece = std::function<bool(std::string_view)>;
@@ -30,4 +39,4 @@ class SheetWriter {
   virtual std::string error() const { return {}; }
 };
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

@@ -1,4 +1,4 @@
-#include "atomic_file.h"
+#include "output/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <ctime>
 
-#include "path_parts.h"
+#include "output/path_parts.h"
 
 namespace tovak::cli {
 namespace {

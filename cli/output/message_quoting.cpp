@@ -1,4 +1,4 @@
-#include "message_quoting.h"
+#include "output/message_quoting.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "output.h"
+#include "output/output.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include "atomic_file.h"
-#include "interrupt_cleanup.h"
-#include "message_quoting.h"
-#include "output_path.h"
+#include "output/atomic_file.h"
+#include "output/interrupt_cleanup.h"
+#include "output/message_quoting.h"
+#include "output/output_path.h"
 
 namespace tovak::cli {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "atomic_file.h"
+#include "output/atomic_file.h"
 
 namespace tovak::cli {
 

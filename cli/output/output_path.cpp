@@ -1,11 +1,11 @@
-#include "output_path.h"
+#include "output/output_path.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "path_parts.h"
+#include "output/path_parts.h"
 
 namespace tovak::cli {
 namespace {

@@ -1,4 +1,4 @@
-#include "path_parts.h"
+#include "output/path_parts.h"
 
 namespace tovak::cli {
 

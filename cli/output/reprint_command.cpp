@@ -1,4 +1,4 @@
-#include "reprint_command.h"
+#include "output/reprint_command.h"
 
 namespace tovak::cli {
 namespace {
@@ -42,8 +42,12 @@ std::string ShellWord(const std::string& word) {
   return quoted + "'";
 }
 
+std::string TerminalReprintCommand(int level, uint32_t seed) {
+  return "tovak " + std::to_string(level) + " --seed " + std::to_string(seed);
+}
+
 std::string ReprintCommand(const ReprintOptions& options, int level, uint32_t seed) {
-  std::string command = "tovak " + std::to_string(level) + " --seed " + std::to_string(seed);
+  std::string command = TerminalReprintCommand(level, seed);
   const std::string file =
       options.output ? ReprintFileName(*options.output, seed)
                      : "level" + std::to_string(level) + "-seed" + std::to_string(seed) + "." +

@@ -27,6 +27,9 @@ ReprintOptions ReprintOptionsOf(const Options& options);
 // standard output is reprinted into a file named after the level and seed.
 std::string ReprintCommand(const ReprintOptions& options, int level, uint32_t seed);
 
+// "tovak 3 --seed 1037": the terminal's sheet again, on the terminal.
+std::string TerminalReprintCommand(int level, uint32_t seed);
+
 // `word` as one word for a POSIX shell: unchanged when it holds only
 // characters no shell treats specially, else in single quotes.
 std::string ShellWord(const std::string& word);

@@ -1,6 +1,6 @@
-#include "sheet_source.h"
+#include "pipeline/sheet_source.h"
 
-#include "seeds.h"
+#include "pipeline/seeds.h"
 
 namespace tovak::cli {
 

@@ -7,18 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "sheet.h"
+#include "sheet_writer.h"
 
 namespace tovak::cli {
 
-// What a writer needs of each sheet. The library makes either in one full
-// generation, so a run asks for the one its format prints, not both.
-enum class SheetContent { kRecord, kLibraryText };
-
-struct MadeSheet {
-  Sheet sheet;       // seed always; the questions with SheetContent::kRecord
-  std::string text;  // the library's encoded text with SheetContent::kLibraryText
-};
+// The page library's sheet and writer, as the pipeline hands one to the other.
+using page::MadeSheet;
+using page::Sheet;
+using page::SheetContent;
+using page::SheetWriter;
+using page::WritePiece;
 
 class SheetSource {
  public:

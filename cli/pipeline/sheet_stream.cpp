@@ -1,4 +1,4 @@
-#include "sheet_stream.h"
+#include "pipeline/sheet_stream.h"
 
 namespace tovak::cli {
 
@@ -6,13 +6,6 @@ bool StreamSheets(const SheetSource& source, SheetWriter& writer,
                   const std::function<bool()>& sheet_written) {
   for (int index = 0; index < source.count(); ++index) {
     if (!writer.WriteSheet(index, source.Make(index)) || !sheet_written()) return false;
-  }
-  return writer.Finish();
-}
-
-bool WriteMadeSheets(std::span<const Sheet> sheets, SheetWriter& writer) {
-  for (size_t i = 0; i < sheets.size(); ++i) {
-    if (!writer.WriteSheet(static_cast<int>(i), {sheets[i], {}})) return false;
   }
   return writer.Finish();
 }

@@ -7,12 +7,8 @@
 #pragma once
 
 #include <functional>
-#include <span>
-#include <string>
-#include <string_view>
-#include <utility>
 
-#include "sheet_source.h"
+#include "pipeline/sheet_source.h"
 #include "sheet_writer.h"
 
 namespace tovak::cli {
@@ -22,22 +18,5 @@ namespace tovak::cli {
 // False as soon as the writer or `sheet_written` fails.
 bool StreamSheets(const SheetSource& source, SheetWriter& writer,
                   const std::function<bool()>& sheet_written);
-
-// Sheets already made (by a test, say), through `writer` in order, then its
-// Finish.
-bool WriteMadeSheets(std::span<const Sheet> sheets, SheetWriter& writer);
-
-// The same, collected into one string, through a `Writer` made of `args`
-// and the collecting WritePiece.
-template <typename Writer, typename... Args>
-std::string FormatMadeSheets(std::span<const Sheet> sheets, Args&&... args) {
-  std::string out;
-  Writer writer(std::forward<Args>(args)..., [&out](std::string_view piece) {
-    out += piece;
-    return true;
-  });
-  WriteMadeSheets(sheets, writer);
-  return out;
-}
 
 }  // namespace tovak::cli

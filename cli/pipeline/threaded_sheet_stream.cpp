@@ -1,4 +1,4 @@
-#include "threaded_sheet_stream.h"
+#include "pipeline/threaded_sheet_stream.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -12,7 +12,7 @@
 #include <sched.h>
 #endif
 
-#include "sheet_stream.h"
+#include "pipeline/sheet_stream.h"
 
 namespace tovak::cli {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "sheet_source.h"
+#include "pipeline/sheet_source.h"
 #include "sheet_writer.h"
 
 namespace tovak::cli {

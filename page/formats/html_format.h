@@ -4,14 +4,13 @@
 // The pages are those of the PDF (printed_writer.h), drawn in HTML.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "printed_writer.h"
+#include "formats/printed_writer.h"
 #include "sheet.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 
 // On screen only: how to print the document without the browser's
 // headers and footers.
@@ -22,13 +21,8 @@ inline constexpr std::string_view kPrintNote =
 
 class HtmlWriter final : public PrintedWriter {
  public:
-  HtmlWriter(PrintedRun run, WritePiece write)
-      : PrintedWriter(std::move(run)), write_(std::move(write)) {}
-  // The run of today's callers: keys after the sheets, or none.
-  HtmlWriter(bool key, int total, WritePiece write)
-      : HtmlWriter(PrintedRun{key ? KeyMode::kAfter : KeyMode::kNone, total,
-                              ReprintOptions{Format::kHtml, {}, {}, {}}},
-                   std::move(write)) {}
+  HtmlWriter(PageOptions options, WritePiece write)
+      : PrintedWriter(std::move(options)), write_(std::move(write)) {}
 
  private:
   bool StartDocument(const Sheet* first) override;
@@ -38,7 +32,4 @@ class HtmlWriter final : public PrintedWriter {
   WritePiece write_;
 };
 
-// The whole document: the sheets, then (with `key`) their keys.
-std::string FormatHtmlDocument(std::span<const Sheet> sheets, bool key);
-
-}  // namespace tovak::cli
+}  // namespace tovak::page

@@ -1,8 +1,8 @@
-#include "html_page.h"
+#include "formats/html_page.h"
 
-#include "html_text.h"
+#include "formats/html_text.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 namespace {
 
 // DejaVu Sans rises 0.928 em above its baseline; with the line height set to
@@ -73,4 +73,4 @@ std::string HtmlPage(const PrintedPage& page) {
   return out;
 }
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

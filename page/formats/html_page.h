@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "printed_page.h"
+#include "layout/printed_page.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 
 std::string HtmlPage(const PrintedPage& page);
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

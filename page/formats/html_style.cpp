@@ -1,6 +1,6 @@
-#include "html_style.h"
+#include "formats/html_style.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 namespace {
 
 // A page is the 186 mm x 250 mm printable area inside 12 mm of padding:
@@ -40,4 +40,4 @@ std::string HtmlStyleSheet(std::optional<Paper> paper) {
   return "\n" + page + std::string(kStyleSheet);
 }
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

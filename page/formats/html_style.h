@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "options.h"
+#include "page_options.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 
 // With `paper` the document asks for that paper; without it the browser's.
 std::string HtmlStyleSheet(std::optional<Paper> paper);
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

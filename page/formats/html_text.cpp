@@ -1,10 +1,10 @@
-#include "html_text.h"
+#include "formats/html_text.h"
 
 #include <cstdio>
 
-#include "printed_page.h"
+#include "layout/printed_page.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 
 std::string HtmlEscaped(std::string_view text) {
   std::string out;
@@ -39,4 +39,4 @@ std::string CssMm(double value) {
 
 std::string CssFontSize(double font_mm) { return "font-size:" + CssMm(font_mm); }
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

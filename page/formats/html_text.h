@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace tovak::cli {
+namespace tovak::page {
 
 // Text made safe for HTML (the characters & < > ").
 std::string HtmlEscaped(std::string_view text);
@@ -15,4 +15,4 @@ std::string CssMm(double value);
 // The style attribute's value for type of `font_mm`.
 std::string CssFontSize(double font_mm);
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

@@ -1,8 +1,8 @@
-#include "json_format.h"
+#include "formats/json_format.h"
 
 #include <nlohmann/json.hpp>
 
-namespace tovak::cli {
+namespace tovak::page {
 namespace {
 
 // Members in the schema's order, as every host writes them.
@@ -72,4 +72,4 @@ std::string FormatJsonLine(const Sheet& sheet) {
   return SheetJson(sheet).dump(-1, ' ', true, Json::error_handler_t::replace) + "\n";
 }
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

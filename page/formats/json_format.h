@@ -11,7 +11,7 @@
 #include "sheet.h"
 #include "sheet_writer.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 
 // The schema version the lines follow.
 inline constexpr int kJsonSchema = 1;
@@ -32,4 +32,4 @@ class JsonLineWriter final : public SheetWriter {
   WritePiece write_;
 };
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

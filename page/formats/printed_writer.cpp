@@ -1,9 +1,9 @@
-#include "printed_writer.h"
+#include "formats/printed_writer.h"
 
-#include "sheet_page_layout.h"
+#include "layout/sheet_page_layout.h"
 #include "sheet_texts.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 
 bool PrintedWriter::Start(const Sheet* first) {
   if (started_) return true;
@@ -15,20 +15,20 @@ std::string PrintedWriter::DocumentTitle(const Sheet* first) const {
   std::string title = "tovak worksheet";
   if (first != nullptr) {
     title += ", " + SheetLabel(*first);
-    if (run_.total > 1) title += " (" + std::to_string(run_.total) + " sheets)";
+    if (options_.total > 1) title += " (" + std::to_string(options_.total) + " sheets)";
   }
-  if (run_.reprint.title) title = *run_.reprint.title + " - " + title;
+  if (options_.title) title = *options_.title + " - " + title;
   return title;
 }
 
 bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
   if (!Start(&made.sheet)) return false;
-  if (run_.key != KeyMode::kNone) keys_to_come_.push_back({made.sheet, index, run_.total});
-  if (run_.key == KeyMode::kOnly) return true;
+  if (options_.key != KeyMode::kNone) keys_to_come_.push_back({made.sheet, index, options_.total});
+  if (options_.key == KeyMode::kOnly) return true;
   PageHeading heading;
-  if (run_.reprint.title) heading.title = *run_.reprint.title;
-  if (run_.total > 1) heading.position = SheetPosition(index, run_.total);
-  heading.reprint = ReprintCommand(run_.reprint, made.sheet.level, made.sheet.seed);
+  if (options_.title) heading.title = *options_.title;
+  if (options_.total > 1) heading.position = SheetPosition(index, options_.total);
+  if (options_.reprint) heading.reprint = options_.reprint(made.sheet.level, made.sheet.seed);
   return DrawPage(LayOutSheetPage(made.sheet, heading));
 }
 
@@ -41,4 +41,4 @@ bool PrintedWriter::Finish() {
   return EndDocument();
 }
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

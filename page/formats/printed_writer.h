@@ -7,33 +7,26 @@
 #include <string>
 #include <vector>
 
-#include "key_page_layout.h"
-#include "options.h"
-#include "printed_page.h"
-#include "reprint_command.h"
+#include "layout/key_page_layout.h"
+#include "layout/printed_page.h"
+#include "page_options.h"
 #include "sheet_writer.h"
 
-namespace tovak::cli {
-
-struct PrintedRun {
-  KeyMode key = KeyMode::kAfter;
-  int total = 1;
-  ReprintOptions reprint;
-};
+namespace tovak::page {
 
 class PrintedWriter : public SheetWriter {
  public:
-  explicit PrintedWriter(PrintedRun run) : run_(std::move(run)) {
-    if (run_.key != KeyMode::kNone && run_.total > 0) {
-      keys_to_come_.reserve(static_cast<size_t>(run_.total));
+  explicit PrintedWriter(PageOptions options) : options_(std::move(options)) {
+    if (options_.key != KeyMode::kNone && options_.total > 0) {
+      keys_to_come_.reserve(static_cast<size_t>(options_.total));
     }
   }
   bool WriteSheet(int index, const MadeSheet& made) final;
   bool Finish() final;
 
  protected:
-  const PrintedRun& run() const { return run_; }
-  // The document's title, from --title and the run's first sheet (nullptr:
+  const PageOptions& options() const { return options_; }
+  // The document's title, from the options' title and the run's first sheet (nullptr:
   // none): "Class 3B - tovak worksheet, Level 10, seed 5 (3 sheets)".
   std::string DocumentTitle(const Sheet* first) const;
   // Before the first page, with the run's first sheet (nullptr: none).
@@ -44,9 +37,9 @@ class PrintedWriter : public SheetWriter {
  private:
   bool Start(const Sheet* first);
 
-  PrintedRun run_;
+  PageOptions options_;
   bool started_ = false;
   std::vector<KeyedSheet> keys_to_come_;
 };
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

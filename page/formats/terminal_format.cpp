@@ -1,11 +1,10 @@
-#include "terminal_format.h"
+#include "formats/terminal_format.h"
 
-#include "sheet_stream.h"
-#include "terminal_key.h"
-#include "terminal_lines.h"
-#include "terminal_sheet.h"
+#include "formats/terminal_key.h"
+#include "formats/terminal_lines.h"
+#include "formats/terminal_sheet.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 namespace {
 
 std::string SheetSeparator() { return "\n" + std::string(kTerminalWidth, '=') + "\n\n"; }
@@ -13,13 +12,15 @@ std::string SheetSeparator() { return "\n" + std::string(kTerminalWidth, '=') + 
 }  // namespace
 
 bool TerminalWriter::WriteSheet(int index, const MadeSheet& made) {
-  if (key_ == KeyMode::kOnly) {
+  if (options_.key == KeyMode::kOnly) {
     // Only keys: each one as its sheet comes, nothing kept.
     return (index == 0 || write_(SheetSeparator())) && write_(FormatTerminalKey(made.sheet));
   }
   if (index > 0 && !write_(SheetSeparator())) return false;
-  if (key_ == KeyMode::kAfter) keys_to_come_.push_back(FormatTerminalKey(made.sheet));
-  return write_(FormatTerminalSheet(made.sheet));
+  if (options_.key == KeyMode::kAfter) keys_to_come_.push_back(FormatTerminalKey(made.sheet));
+  const std::string reprint =
+      options_.reprint ? options_.reprint(made.sheet.level, made.sheet.seed) : std::string();
+  return write_(FormatTerminalSheet(made.sheet, reprint));
 }
 
 bool TerminalWriter::Finish() {
@@ -30,8 +31,4 @@ bool TerminalWriter::Finish() {
   return true;
 }
 
-std::string FormatTerminalDocument(std::span<const Sheet> sheets, bool key) {
-  return FormatMadeSheets<TerminalWriter>(sheets, key);
-}
-
-}  // namespace tovak::cli
+}  // namespace tovak::page

@@ -2,33 +2,29 @@
 // monospaced text, then (unless left out) all their answer keys.
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
-#include "options.h"
+#include "page_options.h"
 #include "sheet.h"
 #include "sheet_writer.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 
 // Writes each sheet as it comes and keeps its key (smaller than the sheet)
 // for the end.
 class TerminalWriter final : public SheetWriter {
  public:
-  TerminalWriter(KeyMode key, WritePiece write) : key_(key), write_(std::move(write)) {}
-  TerminalWriter(bool key, WritePiece write)
-      : TerminalWriter(key ? KeyMode::kAfter : KeyMode::kNone, std::move(write)) {}
+  // Of `options`, the key mode and the reprint line.
+  TerminalWriter(PageOptions options, WritePiece write)
+      : options_(std::move(options)), write_(std::move(write)) {}
   bool WriteSheet(int index, const MadeSheet& made) override;
   bool Finish() override;
 
  private:
-  KeyMode key_;
+  PageOptions options_;
   WritePiece write_;
   std::vector<std::string> keys_to_come_;
 };
 
-// Sheets one after another, then (with `key`) all their keys, as one text.
-std::string FormatTerminalDocument(std::span<const Sheet> sheets, bool key);
-
-}  // namespace tovak::cli
+}  // namespace tovak::page

@@ -1,13 +1,13 @@
-#include "terminal_key.h"
+#include "formats/terminal_key.h"
 
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
+#include "formats/terminal_lines.h"
 #include "sheet_texts.h"
-#include "terminal_lines.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 namespace {
 
 constexpr int kKeyEntriesPerLine = 5;
@@ -43,4 +43,4 @@ std::string FormatTerminalKey(const Sheet& sheet) {
   return out;
 }
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

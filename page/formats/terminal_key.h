@@ -6,8 +6,8 @@
 
 #include "sheet.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 
 std::string FormatTerminalKey(const Sheet& sheet);
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

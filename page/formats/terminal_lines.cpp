@@ -1,8 +1,8 @@
-#include "terminal_lines.h"
+#include "formats/terminal_lines.h"
 
 #include <algorithm>
 
-namespace tovak::cli {
+namespace tovak::page {
 
 std::string Blanks(int count) { return std::string(static_cast<size_t>(std::max(count, 0)), ' '); }
 
@@ -16,4 +16,4 @@ void AppendLine(std::string& out, std::string line) {
   out += '\n';
 }
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

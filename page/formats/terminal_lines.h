@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace tovak::cli {
+namespace tovak::page {
 
 // The widest line the layout aims for; chains wrap into further rows of
 // columns rather than exceed it.
@@ -20,4 +20,4 @@ std::string RightAligned(std::string_view text, int width);
 // them as nothing.
 void AppendLine(std::string& out, std::string line);
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

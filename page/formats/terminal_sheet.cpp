@@ -1,14 +1,14 @@
-#include "terminal_sheet.h"
+#include "formats/terminal_sheet.h"
 
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
-#include "number_column.h"
+#include "formats/terminal_lines.h"
+#include "layout/number_column.h"
 #include "sheet_texts.h"
-#include "terminal_lines.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 namespace {
 
 constexpr int kColumnGap = 3;
@@ -25,12 +25,12 @@ std::vector<std::string> PointAlignedTexts(const std::vector<std::string_view>& 
   return placed;
 }
 
-std::string Heading(const Sheet& sheet) {
+std::string Heading(const Sheet& sheet, const std::string& reprint) {
   const std::string level = std::to_string(sheet.level);
   const std::string seed = std::to_string(sheet.seed);
   std::string out;
   AppendLine(out, "Level " + level + " worksheet, seed " + seed);
-  AppendLine(out, "Reprint: tovak " + level + " --seed " + seed);
+  if (!reprint.empty()) AppendLine(out, "Reprint: " + reprint);
   return out;
 }
 
@@ -113,8 +113,8 @@ void AddOperationLines(std::string& out, std::string_view title, std::string_vie
 
 }  // namespace
 
-std::string FormatTerminalSheet(const Sheet& sheet) {
-  std::string out = Heading(sheet);
+std::string FormatTerminalSheet(const Sheet& sheet, const std::string& reprint) {
+  std::string out = Heading(sheet, reprint);
   AppendLine(out, "Name: ______________________   Date: ____________");
   AppendLine(out, "");
   AddChainColumns(out, sheet);
@@ -123,4 +123,4 @@ std::string FormatTerminalSheet(const Sheet& sheet) {
   return out;
 }
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

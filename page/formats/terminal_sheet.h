@@ -8,8 +8,10 @@
 
 #include "sheet.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 
-std::string FormatTerminalSheet(const Sheet& sheet);
+// `reprint`: the line under the heading that prints the sheet again; empty:
+// none.
+std::string FormatTerminalSheet(const Sheet& sheet, const std::string& reprint);
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

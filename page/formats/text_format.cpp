@@ -1,9 +1,9 @@
-#include "text_format.h"
+#include "formats/text_format.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 
 bool TextLineWriter::WriteSheet(int /*index*/, const MadeSheet& made) {
   return write_(made.text) && write_("\n");
 }
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

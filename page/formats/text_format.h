@@ -7,7 +7,7 @@
 
 #include "sheet_writer.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 
 class TextLineWriter final : public SheetWriter {
  public:
@@ -19,4 +19,4 @@ class TextLineWriter final : public SheetWriter {
   WritePiece write_;
 };
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

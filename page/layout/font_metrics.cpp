@@ -1,8 +1,8 @@
-#include "font_metrics.h"
+#include "layout/font_metrics.h"
 
 #include <algorithm>
 
-namespace tovak::cli {
+namespace tovak::page {
 
 double NumberWidthEm(std::string_view text) {
   double em = 0;
@@ -25,4 +25,4 @@ double FittingFont(double em, double room_mm, double max_mm) {
   return std::min(max_mm, room_mm / (em * kWidthMargin));
 }
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace tovak::cli {
+namespace tovak::page {
 
 // Widths of DejaVu Sans, the widest of the usual sans-serif fonts for digits.
 inline constexpr double kDigitEm = 0.636;
@@ -23,4 +23,4 @@ double NumberWidthEm(std::string_view text);
 // The largest type up to `max_mm` at which `em` fits `room_mm`.
 double FittingFont(double em, double room_mm, double max_mm);
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

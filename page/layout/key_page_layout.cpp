@@ -1,14 +1,14 @@
-#include "key_page_layout.h"
+#include "layout/key_page_layout.h"
 
 #include <algorithm>
 #include <string>
 
-#include "font_metrics.h"
-#include "level_page_sizes.h"
-#include "sheet_page_layout.h"
+#include "layout/font_metrics.h"
+#include "layout/level_page_sizes.h"
+#include "layout/sheet_page_layout.h"
 #include "sheet_texts.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 namespace {
 
 constexpr double kKeyHeadingFontMm = 4.2;
@@ -101,4 +101,4 @@ std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets) {
   return pages;
 }
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

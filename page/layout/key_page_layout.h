@@ -9,10 +9,10 @@
 #include <span>
 #include <vector>
 
-#include "printed_page.h"
+#include "layout/printed_page.h"
 #include "sheet.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 
 // A sheet whose key is to be printed, with its place in the set.
 struct KeyedSheet {
@@ -27,4 +27,4 @@ double KeyHeight(const Sheet& sheet);
 // The keys of `sheets` in order, on as few pages as they fill.
 std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets);
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

@@ -1,14 +1,14 @@
-#include "level_page_sizes.h"
+#include "layout/level_page_sizes.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "font_metrics.h"
-#include "level_widest_texts.h"
-#include "printed_page.h"
+#include "layout/font_metrics.h"
+#include "layout/level_widest_texts.h"
+#include "layout/printed_page.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 namespace {
 
 constexpr double kMaxChainFontMm = 14.0;
@@ -155,4 +155,4 @@ const LevelPageSizes& PageSizesOf(int level) {
   return kSizes[static_cast<size_t>(level >= 1 && level <= 10 ? level - 1 : 0)];
 }
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

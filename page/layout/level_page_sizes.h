@@ -6,7 +6,7 @@
 // to larger type and more room between lines.
 #pragma once
 
-namespace tovak::cli {
+namespace tovak::page {
 
 // Room per handwritten character in an answer box.
 inline constexpr double kHandwritingMmPerCharacter = 5.0;
@@ -70,4 +70,4 @@ struct LevelPageSizes {
 // For levels 1 to 10 (others are read as level 1).
 const LevelPageSizes& PageSizesOf(int level);
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

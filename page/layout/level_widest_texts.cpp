@@ -1,11 +1,11 @@
-#include "level_widest_texts.h"
+#include "layout/level_widest_texts.h"
 
 #include <algorithm>
 #include <array>
 
-#include "font_metrics.h"
+#include "layout/font_metrics.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 namespace {
 
 // A level's widths as its rules give them.
@@ -105,4 +105,4 @@ const LevelWidest& WidestTextsOf(int level) {
   return kWidest[static_cast<size_t>(level >= 1 && level <= 10 ? level - 1 : 0)];
 }
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace tovak::cli {
+namespace tovak::page {
 
 struct OperationWidest {
   bool present = false;
@@ -33,4 +33,4 @@ const LevelWidest& WidestTextsOf(int level);
 std::string WidestWholeText(int digits, bool negative);
 std::string WidestDecimalText(int digits, int places, bool negative);
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

@@ -1,8 +1,8 @@
-#include "number_column.h"
+#include "layout/number_column.h"
 
 #include <algorithm>
 
-namespace tovak::cli {
+namespace tovak::page {
 
 int WholePartLength(std::string_view text) {
   const size_t point = text.find('.');
@@ -33,4 +33,4 @@ NumberColumn PlaceColumn(const std::vector<std::string_view>& texts) {
   return column;
 }
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tovak::cli {
+namespace tovak::page {
 
 // How much room to leave around one text of the column.
 struct ColumnPlacement {
@@ -30,4 +30,4 @@ int FractionPartLength(std::string_view text);
 
 NumberColumn PlaceColumn(const std::vector<std::string_view>& texts);
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace tovak::cli {
+namespace tovak::page {
 
 // The printable area of every page: A4 (210 x 297 mm) and Letter
 // (215.9 x 279.4 mm) both hold it with margins of at least 12 mm.
@@ -59,4 +59,4 @@ inline std::string NumberAsPrinted(std::string_view text) {
   return std::string(text);
 }
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

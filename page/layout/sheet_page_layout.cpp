@@ -1,14 +1,14 @@
-#include "sheet_page_layout.h"
+#include "layout/sheet_page_layout.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "font_metrics.h"
-#include "level_page_sizes.h"
-#include "number_column.h"
+#include "layout/font_metrics.h"
+#include "layout/level_page_sizes.h"
+#include "layout/number_column.h"
 #include "sheet_texts.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 namespace {
 
 constexpr double kHeadingFontMm = 7.0;
@@ -52,6 +52,7 @@ void AddHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& headin
           TextStyle::kPlain);
   AddText(page, "Score ______ / " + std::to_string(QuestionCount(sheet)), kPrintWidthMm,
           19.0, kPupilFontMm, TextAlign::kRight, TextStyle::kPlain);
+  if (heading.reprint.empty()) return;
   // At the foot of the page, as long as it needs to be.
   const std::string reprint_label = "To print this sheet again: ";
   const double label_mm = 0.52 * kReprintFontMm * static_cast<double>(reprint_label.size());
@@ -214,4 +215,4 @@ PrintedPage LayOutSheetPage(const Sheet& sheet, const PageHeading& heading) {
   return page;
 }
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

@@ -1,4 +1,4 @@
-#include "pdf_format.h"
+#include "pdf/pdf_format.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -8,7 +8,7 @@
 
 #include "tovak/tovak.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
@@ -54,8 +54,8 @@ struct PdfWriter::Drawing {
   }
 };
 
-PdfWriter::PdfWriter(PrintedRun run, WritePiece write)
-    : PrintedWriter(std::move(run)), write_(std::move(write)) {}
+PdfWriter::PdfWriter(PageOptions options, WritePiece write)
+    : PrintedWriter(std::move(options)), write_(std::move(write)) {}
 
 // A document given up before its end is not finished: nothing more goes out.
 PdfWriter::~PdfWriter() {
@@ -70,7 +70,7 @@ bool PdfWriter::Failed(const std::string& what) {
 
 bool PdfWriter::StartDocument(const Sheet* first) {
   auto drawing = std::make_unique<Drawing>();
-  drawing->paper = PaperSizeOf(run().reprint.paper.value_or(Paper::kA4));
+  drawing->paper = PaperSizeOf(options().paper.value_or(Paper::kA4));
   const auto write = [](void* closure, const unsigned char* data,
                         unsigned int length) -> cairo_status_t {
     auto* writer = static_cast<PdfWriter*>(closure);
@@ -186,4 +186,4 @@ bool PdfWriter::EndDocument() {
   return true;
 }
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

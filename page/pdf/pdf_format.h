@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "printed_writer.h"
+#include "formats/printed_writer.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 
 // The paper's size in points (1/72 inch).
 struct PaperSize {
@@ -20,7 +20,7 @@ PaperSize PaperSizeOf(Paper paper);
 
 class PdfWriter final : public PrintedWriter {
  public:
-  PdfWriter(PrintedRun run, WritePiece write);
+  PdfWriter(PageOptions options, WritePiece write);
   ~PdfWriter() override;
   std::string error() const override { return error_; }
 
@@ -38,4 +38,4 @@ class PdfWriter final : public PrintedWriter {
   std::string error_;
 };
 
-}  // namespace tovak::cli
+}  // namespace tovak::page

@@ -1,21 +1,21 @@
 // The printable document as text: self-contained, one page per sheet, keys
 // on pages after the sheets, every number in its place. How it looks on
 // paper is checked in a real browser (browser_print_test.mjs).
-#include "html_format.h"
+#include "formats/html_format.h"
 
 #include <gtest/gtest.h>
 
-#include "sheet_stream.h"
-#include "html_text.h"
-#include "key_page_layout.h"
-#include "sheet_page_layout.h"
+#include "formats/html_text.h"
+#include "layout/key_page_layout.h"
+#include "layout/sheet_page_layout.h"
+#include "made_sheets.h"
 #include "record_fixtures.h"
 
 #ifndef TOVAK_GOLDEN_DIR
 #error "TOVAK_GOLDEN_DIR must name the folder of golden sheets"
 #endif
 
-namespace tovak::cli {
+namespace tovak::page {
 namespace {
 
 size_t Occurrences(const std::string& text, const std::string& piece) {
@@ -33,6 +33,10 @@ Worksheet GoldenRecord(int level, int seed) {
 
 Sheet GoldenSheet(int level, int seed) {
   return read_sheet(GoldenRecord(level, seed), static_cast<uint32_t>(seed));
+}
+
+std::string FormatHtmlDocument(std::span<const Sheet> sheets, bool key) {
+  return testing::FormatMadeSheets<HtmlWriter>(sheets, testing::TestPageOptions(sheets, key));
 }
 
 // The part of `html` from the first `begin` marker up to `end` (or the end).
@@ -90,7 +94,8 @@ TEST(HtmlDocument, SheetShowsQuestionsAndBoxesAndKeyShowsAnswers) {
   ASSERT_FALSE(page.empty());
   ASSERT_FALSE(key.empty());
   EXPECT_NE(page.find(">Level 1</span>"), std::string::npos);
-  EXPECT_NE(page.find(">tovak 1 --seed 1 -o level1-seed1.html</span>"), std::string::npos);
+  EXPECT_NE(page.find(">To print this sheet again: </span>"), std::string::npos);
+  EXPECT_NE(page.find(">again: level 1, seed 1</span>"), std::string::npos);
   EXPECT_NE(page.find(std::string(kRoundingInstruction)), std::string::npos);
   EXPECT_NE(page.find("Score ______ / 30"), std::string::npos);
 
@@ -128,18 +133,29 @@ TEST(HtmlDocument, TextsAreEscapedAndSubtractionsShowAMinusSign) {
   EXPECT_EQ(HtmlNumber("<&>"), "&lt;&amp;&gt;");
   const Sheet sheets[] = {GoldenSheet(10, 1)};
   std::string html;
-  HtmlWriter writer(PrintedRun{KeyMode::kNone, 1,
-                               ReprintOptions{Format::kHtml, Paper::kLetter,
-                                              "<b>3B</b> & \"friends\"", "x.html"}},
+  HtmlWriter writer(PageOptions{KeyMode::kNone, 1, Paper::kLetter, "<b>3B</b> & \"friends\"",
+                                [](int, uint32_t) { return "<x> & 'y'"; }},
                     [&](std::string_view piece) {
                       html += piece;
                       return true;
                     });
-  WriteMadeSheets(sheets, writer);
+  testing::WriteMadeSheets(sheets, writer);
   EXPECT_EQ(html.find("<b>3B"), std::string::npos);
   EXPECT_NE(html.find(">&lt;b&gt;3B&lt;/b&gt; &amp; &quot;friends&quot;</span>"), std::string::npos);
+  EXPECT_NE(html.find(">&lt;x&gt; &amp; 'y'</span>"), std::string::npos) << html;
   EXPECT_NE(html.find("@page { size: letter; margin: 0; }"), std::string::npos);
 }
 
+// A host with no way to print a sheet again gives no reprint line: the
+// page then has no label pointing at nothing.
+TEST(HtmlDocument, WithoutAReprintLineTheSheetHasNone) {
+  const Sheet sheets[] = {GoldenSheet(3, 1)};
+  PageOptions options = testing::TestPageOptions(sheets, true);
+  options.reprint = nullptr;
+  const std::string html = testing::FormatMadeSheets<HtmlWriter>(sheets, options);
+  EXPECT_NE(html.find("<section class=\"page sheet\""), std::string::npos);
+  EXPECT_EQ(html.find("print this sheet again"), std::string::npos);
+}
+
 }  // namespace
-}  // namespace tovak::cli
+}  // namespace tovak::page

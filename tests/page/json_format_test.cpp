@@ -2,7 +2,7 @@
 // and the tool's view of real sheets field for field the library's own
 // encoding. Lines of real sheets are checked against the schema by
 // json_schema_test.sh.
-#include "json_format.h"
+#include "formats/json_format.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "record_fixtures.h"
 
-namespace tovak::cli {
+namespace tovak::page {
 namespace {
 
 TEST(JsonLine, HoldsLevelSeedAndEveryNumberAsTextAndValue) {
@@ -102,4 +102,4 @@ TEST(SheetRecord, ReadsTheSameFieldsTheLibraryEncodes) {
 }
 
 }  // namespace
-}  // namespace tovak::cli
+}  // namespace tovak::page

@@ -9,20 +9,20 @@
 #include <filesystem>
 #include <map>
 
-#include "font_metrics.h"
-#include "key_page_layout.h"
-#include "level_page_sizes.h"
-#include "level_widest_texts.h"
-#include "number_column.h"
+#include "layout/font_metrics.h"
+#include "layout/key_page_layout.h"
+#include "layout/level_page_sizes.h"
+#include "layout/level_widest_texts.h"
+#include "layout/number_column.h"
+#include "layout/sheet_page_layout.h"
 #include "record_fixtures.h"
-#include "sheet_page_layout.h"
 #include "sheet_texts.h"
 
 #ifndef TOVAK_GOLDEN_DIR
 #error "TOVAK_GOLDEN_DIR must name the folder of golden sheets"
 #endif
 
-namespace tovak::cli {
+namespace tovak::page {
 namespace {
 
 // The golden sheets, and the library's sheets of seeds 1000 on at the levels
@@ -225,4 +225,4 @@ TEST(KeyPageLayout, KeysFillEachPageInOrderWithEveryAnswer) {
 }
 
 }  // namespace
-}  // namespace tovak::cli
+}  // namespace tovak::page

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace tovak::cli::testing {
+namespace tovak::page::testing {
 namespace {
 
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
@@ -122,4 +122,4 @@ std::string ReadTextFile(const std::string& path) {
   return text;
 }
 
-}  // namespace tovak::cli::testing
+}  // namespace tovak::page::testing

@@ -7,7 +7,7 @@
 
 #include "sheet.h"
 
-namespace tovak::cli::testing {
+namespace tovak::page::testing {
 
 // Writes `text` (at most 9 characters) into a number field, zeros after it.
 void SetField(char (&field)[TOVAK_NUMBER_TEXT_SIZE], const std::string& text);
@@ -31,4 +31,4 @@ Worksheet MixedRecord();
 // The encoded text of a golden sheet file, without its newline.
 std::string ReadTextFile(const std::string& path);
 
-}  // namespace tovak::cli::testing
+}  // namespace tovak::page::testing

@@ -1,24 +1,31 @@
 // The terminal layout read back the way a person reads it: columns found
 // from their numbers, terms under them, points lined up, nothing wider than
 // the terminal.
-#include "terminal_format.h"
+#include "formats/terminal_format.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "number_column.h"
+#include "formats/terminal_key.h"
+#include "formats/terminal_lines.h"
+#include "formats/terminal_sheet.h"
+#include "layout/number_column.h"
+#include "made_sheets.h"
 #include "record_fixtures.h"
-#include "terminal_key.h"
-#include "terminal_lines.h"
-#include "terminal_sheet.h"
 
 #ifndef TOVAK_GOLDEN_DIR
 #error "TOVAK_GOLDEN_DIR must name the folder of golden sheets"
 #endif
 
-namespace tovak::cli {
+namespace tovak::page {
 namespace {
+
+std::string FormatTerminalDocument(std::span<const Sheet> sheets, bool key) {
+  return testing::FormatMadeSheets<TerminalWriter>(sheets, testing::TestPageOptions(sheets, key));
+}
+
+std::string FormatTerminalSheet(const Sheet& sheet) { return page::FormatTerminalSheet(sheet, ""); }
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -135,12 +142,16 @@ TEST(TerminalSheet, MixedColumnLinesUpThePoints) {
   EXPECT_TRUE(row_found);
 }
 
-TEST(TerminalSheet, HeadingCarriesLevelAndSeedForReprinting) {
-  const Sheet sheet = read_sheet(testing::MixedRecord(), 4294967295u);
-  const std::string text = FormatTerminalSheet(sheet);
-  EXPECT_EQ(
-      text.rfind("Level 3 worksheet, seed 4294967295\nReprint: tovak 3 --seed 4294967295\n", 0), 0u)
+TEST(TerminalSheet, HeadingCarriesLevelAndSeedAndTheHostsReprintLine) {
+  const Sheet sheets[] = {read_sheet(testing::MixedRecord(), 4294967295u)};
+  const std::string text = FormatTerminalDocument(sheets, false);
+  EXPECT_EQ(text.rfind("Level 3 worksheet, seed 4294967295\n"
+                       "Reprint: again: level 3, seed 4294967295\nName:",
+                       0),
+            0u)
       << text;
+  EXPECT_EQ(FormatTerminalSheet(sheets[0]).rfind("Level 3 worksheet, seed 4294967295\nName:", 0),
+            0u);
 }
 
 TEST(TerminalKey, ListsEveryAnswerNumberedAfterAllSheets) {
@@ -163,4 +174,4 @@ TEST(TerminalKey, ListsEveryAnswerNumberedAfterAllSheets) {
 }
 
 }  // namespace
-}  // namespace tovak::cli
+}  // namespace tovak::page
