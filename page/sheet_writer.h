@@ -5,9 +5,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "layout/printed_page.h"
 #include "sheet.h"
 
 namespace tovak::page {
@@ -19,6 +21,8 @@ enum class SheetContent { kRecord, kLibraryText };
 struct MadeSheet {
   Sheet sheet;       // seed always; the questions with SheetContent::kRecord
   std::string text;  // the library's encoded text with SheetContent::kLibraryText
+  // The sheet's printed page, when the writer's Prepare laid it out already.
+  std::optional<PrintedPage> page;
 };
 
 // A piece of output; returns false to stop (the output failed).
@@ -29,6 +33,15 @@ class SheetWriter {
   virtual ~SheetWriter() = default;
   // What this format reads of each sheet.
   virtual SheetContent content() const { return SheetContent::kRecord; }
+  // What of sheet `index` needs no other sheet and no output, done to `made`
+  // before it goes to WriteSheet, on whichever thread made it: when sheets
+  // are made on several threads, that work runs there too, not in the one
+  // thread that writes. Several threads call it at once; it must touch
+  // nothing but `made`. Optional: WriteSheet does what was not done.
+  virtual void Prepare(int index, MadeSheet& made) const {
+    (void)index;
+    (void)made;
+  }
   // Sheet `index`: called for 0, 1, 2... in that order. False once the
   // output failed.
   virtual bool WriteSheet(int index, const MadeSheet& made) = 0;

@@ -91,7 +91,11 @@ bool StreamSheetsOnThreads(const SheetSource& source, SheetWriter& writer,
   for (int j = 0; j < jobs; ++j) {
     makers.emplace_back([&] {
       while (const std::optional<int> index = hand_over.Take()) {
-        hand_over.Put(*index, source.Make(*index));
+        // The writer's own work on the sheet too, so that the one thread
+        // that writes does only what must be done in order.
+        MadeSheet made = source.Make(*index);
+        writer.Prepare(*index, made);
+        hand_over.Put(*index, std::move(made));
       }
     });
   }

@@ -21,15 +21,23 @@ std::string PrintedWriter::DocumentTitle(const Sheet* first) const {
   return title;
 }
 
-bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
-  if (!Start(&made.sheet)) return false;
-  if (options_.key != KeyMode::kNone) keys_to_come_.push_back({made.sheet, index, options_.total});
-  if (options_.key == KeyMode::kOnly) return true;
+PrintedPage PrintedWriter::LayOutPage(int index, const Sheet& sheet) const {
   PageHeading heading;
   if (options_.title) heading.title = *options_.title;
   if (options_.total > 1) heading.position = SheetPosition(index, options_.total);
-  if (options_.reprint) heading.reprint = options_.reprint(made.sheet.level, made.sheet.seed);
-  return DrawPage(LayOutSheetPage(made.sheet, heading));
+  if (options_.reprint) heading.reprint = options_.reprint(sheet.level, sheet.seed);
+  return LayOutSheetPage(sheet, heading);
+}
+
+void PrintedWriter::Prepare(int index, MadeSheet& made) const {
+  if (PrintsSheetPages()) made.page = LayOutPage(index, made.sheet);
+}
+
+bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
+  if (!Start(&made.sheet)) return false;
+  if (options_.key != KeyMode::kNone) keys_to_come_.push_back({made.sheet, index, options_.total});
+  if (!PrintsSheetPages()) return true;
+  return made.page ? DrawPage(*made.page) : DrawPage(LayOutPage(index, made.sheet));
 }
 
 bool PrintedWriter::Finish() {

@@ -21,6 +21,8 @@ class PrintedWriter : public SheetWriter {
       keys_to_come_.reserve(static_cast<size_t>(options_.total));
     }
   }
+  // Lays out the sheet's page.
+  void Prepare(int index, MadeSheet& made) const final;
   bool WriteSheet(int index, const MadeSheet& made) final;
   bool Finish() final;
 
@@ -36,6 +38,8 @@ class PrintedWriter : public SheetWriter {
 
  private:
   bool Start(const Sheet* first);
+  bool PrintsSheetPages() const { return options_.key != KeyMode::kOnly; }
+  PrintedPage LayOutPage(int index, const Sheet& sheet) const;
 
   PageOptions options_;
   bool started_ = false;
