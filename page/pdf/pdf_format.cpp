@@ -4,7 +4,9 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "tovak/tovak.h"
 
@@ -37,14 +39,70 @@ PaperSize PaperSizeOf(Paper paper) {
   return {210.0 * kPointsPerMm, 297.0 * kPointsPerMm};  // 595.3 x 841.9
 }
 
+// A text set once by pango and drawn wherever it comes again: most texts of
+// a run (headings, labels, small numbers) come on many pages, and setting a
+// text (fonts for its characters, shaping, measuring) costs more than
+// drawing it. Every entry draws through its own layout of the one pango
+// context, so a text is drawn exactly as a layout set anew would draw it.
+class SetTexts {
+ public:
+  struct Set {
+    PangoLayout* layout;
+    double width;     // of the logical extents
+    double baseline;  // from the layout's top
+  };
+
+  SetTexts() = default;
+  SetTexts(const SetTexts&) = delete;
+  SetTexts& operator=(const SetTexts&) = delete;
+  ~SetTexts() { Clear(); }
+
+  void Clear() {
+    for (auto& [key, set] : sets_) g_object_unref(set.layout);
+    sets_.clear();
+  }
+
+  // The text in `font` at `size_mm`; the font's size is set here.
+  const Set& Get(PangoContext* context, PangoFontDescription* font, TextStyle style, double size_mm,
+                 std::string_view shown) {
+    key_.clear();
+    key_.push_back(static_cast<char>(style));
+    key_.append(reinterpret_cast<const char*>(&size_mm), sizeof size_mm);
+    key_.append(shown);
+    if (const auto found = sets_.find(key_); found != sets_.end()) return found->second;
+    // A bound on the memory of a long run; the texts every page has come
+    // back at once.
+    if (sets_.size() >= kMostTexts) Clear();
+    PangoLayout* layout = pango_layout_new(context);
+    pango_font_description_set_absolute_size(font, size_mm * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, shown.data(), static_cast<int>(shown.size()));
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    const Set set{layout, static_cast<double>(logical.width) / PANGO_SCALE,
+                  static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE};
+    return sets_.emplace(key_, set).first->second;
+  }
+
+ private:
+  static constexpr std::size_t kMostTexts = 16384;
+
+  std::string key_;  // kept: no allocation per look-up
+  std::unordered_map<std::string, Set> sets_;
+};
+
 struct PdfWriter::Drawing {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   PangoLayout* layout = nullptr;
   PangoFontDescription* fonts[4] = {};  // by TextStyle
   PaperSize paper{};
+  SetTexts texts;
+  std::string shown;  // kept: no allocation per text
+  bool context_updated = false;
 
   ~Drawing() {
+    texts.Clear();
     for (PangoFontDescription* font : fonts) {
       if (font != nullptr) pango_font_description_free(font);
     }
@@ -135,7 +193,13 @@ bool PdfWriter::DrawPage(const PrintedPage& page) {
   cairo_scale(cr, kPointsPerMm, kPointsPerMm);
   cairo_translate(cr, (d.paper.width_pt / kPointsPerMm - kPrintWidthMm) / 2,
                   (d.paper.height_pt / kPointsPerMm - kPrintHeightMm) / 2);
-  pango_cairo_update_layout(cr, d.layout);
+  // Every page has the same transformation, so the context takes it once:
+  // taking it again marks the context changed, and every set text would be
+  // set anew.
+  if (!d.context_updated) {
+    pango_cairo_update_layout(cr, d.layout);
+    d.context_updated = true;
+  }
   cairo_set_source_rgb(cr, 0, 0, 0);
 
   for (const PrintedRule& rule : page.rules) {
@@ -148,22 +212,20 @@ bool PdfWriter::DrawPage(const PrintedPage& page) {
     cairo_rectangle(cr, box.x_mm, box.y_mm, box.width_mm, box.height_mm);
     cairo_stroke(cr);
   }
+  PangoContext* context = pango_layout_get_context(d.layout);
   for (const PrintedText& text : page.texts) {
-    PangoFontDescription* font = d.fonts[static_cast<int>(text.style)];
-    pango_font_description_set_absolute_size(font, text.size_mm * PANGO_SCALE);
-    pango_layout_set_font_description(d.layout, font);
-    const std::string shown =
-        text.style == TextStyle::kNumber ? NumberAsPrinted(text.text) : text.text;
-    pango_layout_set_text(d.layout, shown.data(), static_cast<int>(shown.size()));
-    PangoRectangle logical;
-    pango_layout_get_extents(d.layout, nullptr, &logical);
-    const double width = static_cast<double>(logical.width) / PANGO_SCALE;
-    const double baseline = static_cast<double>(pango_layout_get_baseline(d.layout)) / PANGO_SCALE;
+    if (text.style == TextStyle::kNumber) {
+      d.shown = NumberAsPrinted(text.text);
+    } else {
+      d.shown = text.text;
+    }
+    const SetTexts::Set& set = d.texts.Get(context, d.fonts[static_cast<int>(text.style)],
+                                           text.style, text.size_mm, d.shown);
     double x = text.x_mm;
-    if (text.align == TextAlign::kRight) x -= width;
-    if (text.align == TextAlign::kCenter) x -= width / 2;
-    cairo_move_to(cr, x, text.baseline_mm - baseline);
-    pango_cairo_show_layout(cr, d.layout);
+    if (text.align == TextAlign::kRight) x -= set.width;
+    if (text.align == TextAlign::kCenter) x -= set.width / 2;
+    cairo_move_to(cr, x, text.baseline_mm - set.baseline);
+    pango_cairo_show_layout(cr, set.layout);
   }
   cairo_restore(cr);
   cairo_show_page(cr);
