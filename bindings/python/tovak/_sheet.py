@@ -2,12 +2,15 @@
 
 from __future__ import annotations
 
+import ctypes
+import struct
 from dataclasses import dataclass
 from fractions import Fraction
 from typing import Any, Dict, Optional, Tuple
 
 from ._numbers import Number
-from ._record import Worksheet, field_text
+from ._record import (MAX_CHAINS, MAX_PRODUCTS, MAX_QUOTIENTS, MAX_TERMS, NUMBER_TEXT_SIZE,
+                      ChainQuestion, ProductQuestion, Worksheet)
 
 #: The version of the JSON form `Sheet.to_dict()` gives; see the README.
 SCHEMA_VERSION = 1
@@ -18,9 +21,12 @@ def _rounding(first: Number, second: Number, shown: Number,
     """How `shown` relates to `exact`: None for a whole-number question, whose
     answer is exact; "down" when the shown answer is at most the exact value,
     "up" when it is above it. Returns it with `exact`."""
-    if all(n.places == 0 for n in (first, second, shown)):
+    if first.places == 0 and second.places == 0 and shown.places == 0:
         return None, exact
-    return ("down" if shown.fraction <= exact else "up"), exact
+    # shown <= exact, compared in whole numbers (a Fraction's denominator is
+    # positive): building shown's Fraction would cost more than the question.
+    at_most = shown.scaled * exact.denominator <= exact.numerator * 10 ** shown.places
+    return ("down" if at_most else "up"), exact
 
 
 def _question_dict(question: Any, names: Tuple[str, str, str]) -> Dict[str, Any]:
@@ -60,9 +66,11 @@ class Product:
 
     @classmethod
     def of(cls, multiplicand: Number, multiplier: Number, product: Number) -> "Product":
+        # One Fraction made and reduced, not three.
+        exact = Fraction(multiplicand.scaled * multiplier.scaled,
+                         10 ** (multiplicand.places + multiplier.places))
         return cls(multiplicand, multiplier, product,
-                   *_rounding(multiplicand, multiplier, product,
-                              multiplicand.fraction * multiplier.fraction))
+                   *_rounding(multiplicand, multiplier, product, exact))
 
     def to_dict(self) -> Dict[str, Any]:
         """The JSON form; a rounded product also has "rounded" and "exact"."""
@@ -82,8 +90,12 @@ class Quotient:
 
     @classmethod
     def of(cls, dividend: Number, divisor: Number, quotient: Number) -> "Quotient":
+        # One Fraction made and reduced, not three; a zero divisor raises
+        # ZeroDivisionError as the division of the two would.
+        exact = Fraction(dividend.scaled * 10 ** divisor.places,
+                         divisor.scaled * 10 ** dividend.places)
         return cls(dividend, divisor, quotient,
-                   *_rounding(dividend, divisor, quotient, dividend.fraction / divisor.fraction))
+                   *_rounding(dividend, divisor, quotient, exact))
 
     def to_dict(self) -> Dict[str, Any]:
         """The JSON form; a rounded quotient also has "rounded" and "exact"."""
@@ -109,16 +121,59 @@ class Sheet:
                 "quotients": [q.to_dict() for q in self.quotients]}
 
 
+# Offsets in the record, as _record lays it out.
+_CHAIN_SIZE = ctypes.sizeof(ChainQuestion)
+_QUESTION_SIZE = ctypes.sizeof(ProductQuestion)
+_CHAINS_AT = Worksheet.chains.offset
+_PRODUCTS_AT = Worksheet.products.offset
+_QUOTIENTS_AT = Worksheet.quotients.offset
+_TERMS_AT = ChainQuestion.terms.offset
+_ANSWER_AT = ChainQuestion.answer.offset
+_TERM_COUNT = struct.Struct("<i")  # ChainQuestion.term_count, at the chain's start
+
+# Numbers by display text: the texts of a sheet come again and again (small
+# terms, answers, operands), and a Number is immutable, so one object serves
+# every sheet that shows the text. Bounded, so that a long run keeps no more
+# than a few megabytes.
+_NUMBERS: Dict[str, Number] = {}
+_MOST_NUMBERS = 65536
+
+
+def _number(raw: bytes, at: int) -> Number:
+    """The Number of the 10-byte field at `at`: its text up to its NUL."""
+    end = raw.find(b"\0", at, at + NUMBER_TEXT_SIZE)
+    text = raw[at:at + NUMBER_TEXT_SIZE if end < 0 else end].decode("ascii")
+    number = _NUMBERS.get(text)
+    if number is None:
+        if len(_NUMBERS) >= _MOST_NUMBERS:
+            _NUMBERS.clear()
+        number = _NUMBERS[text] = Number.parse(text)
+    return number
+
+
 def read_sheet(record: Worksheet, seed: int) -> Sheet:
     """The sheet a record the library wrote holds, `seed` having made it."""
-    def number(field) -> Number:
-        return Number.parse(field_text(field))
-
-    chains = tuple(Chain(tuple(number(c.terms[k]) for k in range(c.term_count)),
-                         number(c.answer))
-                   for c in record.chains[:record.chain_count])
-    products = tuple(Product.of(number(p.multiplicand), number(p.multiplier), number(p.product))
-                     for p in record.products[:record.product_count])
-    quotients = tuple(Quotient.of(number(q.dividend), number(q.divisor), number(q.quotient))
-                      for q in record.quotients[:record.quotient_count])
-    return Sheet(record.level, seed, chains, products, quotients)
+    # The record's bytes read once and its fields cut from them: a ctypes
+    # field read makes an object, and a sheet has some two hundred fields.
+    raw = bytes(record)
+    # range(...)[:count] counts as the slices of the record's arrays would.
+    chains = []
+    for c in range(MAX_CHAINS)[:record.chain_count]:
+        at = _CHAINS_AT + c * _CHAIN_SIZE
+        (term_count,) = _TERM_COUNT.unpack_from(raw, at)
+        if term_count > MAX_TERMS:
+            raise IndexError("invalid index")  # as the record's term array says
+        chains.append(Chain(tuple(_number(raw, at + _TERMS_AT + k * NUMBER_TEXT_SIZE)
+                                  for k in range(term_count)),
+                            _number(raw, at + _ANSWER_AT)))
+    products = []
+    for p in range(MAX_PRODUCTS)[:record.product_count]:
+        at = _PRODUCTS_AT + p * _QUESTION_SIZE
+        products.append(Product.of(_number(raw, at), _number(raw, at + NUMBER_TEXT_SIZE),
+                                   _number(raw, at + 2 * NUMBER_TEXT_SIZE)))
+    quotients = []
+    for q in range(MAX_QUOTIENTS)[:record.quotient_count]:
+        at = _QUOTIENTS_AT + q * _QUESTION_SIZE
+        quotients.append(Quotient.of(_number(raw, at), _number(raw, at + NUMBER_TEXT_SIZE),
+                                     _number(raw, at + 2 * NUMBER_TEXT_SIZE)))
+    return Sheet(record.level, seed, tuple(chains), tuple(products), tuple(quotients))
