@@ -50,6 +50,10 @@ std::string SheetLabel(const Sheet& sheet) {
   return "Level " + std::to_string(sheet.level) + ", seed " + std::to_string(sheet.seed);
 }
 
+std::string DateLine(std::string_view date) {
+  return "Date " + std::string(date.empty() ? kDateBlank : date);
+}
+
 std::string SheetPosition(int index, int total) {
   return "Sheet " + std::to_string(index + 1) + " of " + std::to_string(total);
 }

@@ -9,6 +9,7 @@
 #include "html_text.h"
 #include "key_page_layout.h"
 #include "sheet_page_layout.h"
+#include "sheet_texts.h"
 #include "record_fixtures.h"
 
 #ifndef TOVAK_GOLDEN_DIR
