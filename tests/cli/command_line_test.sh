@@ -162,6 +162,26 @@ run 7,10,7 --seed 20 --count 2 --format text
 expected_levels="7 7 10 10 7 7"
 [[ $(cut -d'#' -f1 "$work/stdout" | tr '\n' ' ') == "$expected_levels " ]] && pass || fail "levels of 7,10,7 --count 2: $(cut -d'#' -f1 "$work/stdout" | tr '\n' ' ')"
 [[ $(sed -n 3p "$work/stdout") == "$("$tovak" 10 --seed 22 --format text)" ]] && pass || fail "the third sheet of 7,10,7 from seed 20 is not level 10 seed 22"
+# A printed set without --seed names its seeds on stderr and the command
+# that prints their keys alone; run as printed, that command writes the
+# keys of exactly those sheets.
+(cd "$work" && "$tovak" 10 --count 2 --title 'Class 3B' -o set.html) 2>"$work/stderr"
+err=$(cat "$work/stderr")
+pattern='^tovak: seeds ([0-9]+) to ([0-9]+); their keys alone: (tovak 10 --count 2 --seed ([0-9]+) --title .Class 3B. --key only -o set-key\.html)$'
+if [[ $err =~ $pattern && ${BASH_REMATCH[1]} == "${BASH_REMATCH[4]}" ]]; then
+  set_first=${BASH_REMATCH[1]}
+  set_last=${BASH_REMATCH[2]}
+  keys_command=${BASH_REMATCH[3]}
+  (cd "$work" && eval "\"\$tovak\"${keys_command#tovak}") 2>"$work/keys-stderr"
+  if [[ -s $work/set-key.html && ! -s $work/keys-stderr ]] &&
+     grep -q "Seed $set_first" "$work/set-key.html" && grep -q "Seed $set_last" "$work/set-key.html" &&
+     grep -q "Seed $set_first" "$work/set.html" && ! grep -q 'Name ' "$work/set-key.html"; then pass
+  else fail "the keys command '$keys_command' did not print the keys of seeds $set_first to $set_last"; fi
+else
+  fail "a printed set without --seed: stderr '$err'"
+fi
+run 3 --seed 8 --format pdf -o "$work/given.pdf"
+[[ -z $err ]] && pass || fail "--seed 8 --format pdf wrote '$err' to stderr"
 # Keys alone on the terminal: every key, no sheet.
 run 10 --seed 5 --count 3 --key only
 if [[ $(grep -c '^Answer key: level 10, seed ' <<<"$out") -eq 3 ]] && ! grep -q 'Name:' <<<"$out"; then pass; else fail "--key only: $out"; fi
