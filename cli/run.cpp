@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "format_writer.h"
 #include "options.h"
@@ -8,6 +9,7 @@
 #include "reprint_command.h"
 #include "seeds.h"
 #include "sheet_source.h"
+#include "source_date.h"
 #include "threaded_sheet_stream.h"
 #include "usage.h"
 
@@ -80,7 +82,15 @@ int RunTool(const std::vector<std::string>& arguments) {
       break;
   }
 
-  const Options& options = parsed.options;
+  Options options = parsed.options;
+  if (options.format == Format::kPdf) {
+    const SourceDate source_date = SourceDateOf(std::getenv("SOURCE_DATE_EPOCH"));
+    if (!source_date.error.empty()) {
+      PrintError(source_date.error);
+      return kExitUsage;
+    }
+    options.creation_date = source_date.date;
+  }
   Output output;
   if (!output.Open(options.output, options.force)) {
     PrintError(output.error());

@@ -46,6 +46,9 @@ OperationTexts QuotientTexts(const Sheet& sheet);
 // "Level 10, seed 5": how a printed page names a sheet.
 std::string SheetLabel(const Sheet& sheet);
 
+// "Levels 3, 5 and 7": the levels of a mixed set, in its order.
+std::string LevelsLabel(const std::vector<int>& levels);
+
 // "Sheet 2 of 30": where sheet `index` (0-based) stands in a set of `total`.
 std::string SheetPosition(int index, int total);
 

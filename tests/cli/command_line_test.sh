@@ -91,6 +91,23 @@ expect_output_error "cannot write '$work/missing/a\\nb': No such file or directo
 expect_usage_error "count must be a whole number from 1 to 10000, not '0'" 10 -o "$work/never.txt" --count 0
 [[ -e $work/never.txt ]] && fail "a usage error created the output file"
 
+# --- the man page's examples, copied from the rendered page, run ------------
+man_page=$(dirname "$0")/../../man/tovak.1
+if command -v man >/dev/null 2>&1 && man -l "$man_page" >/dev/null 2>&1; then
+  mkdir -p "$work/man-examples"
+  mapfile -t examples < <(MANWIDTH=200 man -l "$man_page" 2>/dev/null |
+    sed -n '/^EXAMPLES/,/^SEE ALSO/p' | sed -n 's/^ \{7\}\(tovak .*\)$/\1/p')
+  [[ ${#examples[@]} -ge 5 ]] && pass || fail "the man page shows ${#examples[@]} examples"
+  for example in "${examples[@]}"; do
+    # As a reader pastes it into a shell, with this build's tool for "tovak".
+    (cd "$work/man-examples" && tovak() { "$tovak" "$@"; } && eval "$example" >/dev/null 2>&1)
+    example_status=$?
+    [[ $example_status -eq 0 ]] && pass || fail "the man page's example '$example' exits $example_status"
+  done
+else
+  echo "note: man cannot render the man page here, its examples are not run"
+fi
+
 # --- help and version -------------------------------------------------------
 run --help
 if [[ $status -eq 0 && -z $err ]] &&
