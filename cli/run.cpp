@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "format_writer.h"
 #include "options.h"
 #include "output.h"
@@ -90,6 +92,11 @@ int RunTool(const std::vector<std::string>& arguments) {
       return kExitUsage;
     }
     options.creation_date = source_date.date;
+  }
+  // A PDF's bytes would garble the terminal: refused, as compressors do.
+  if (options.format == Format::kPdf && !options.output && isatty(STDOUT_FILENO) == 1) {
+    PrintError("a PDF is not written to a terminal: name a file with -o FILE");
+    return kExitOutputFailed;
   }
   Output output;
   if (!output.Open(options.output, options.force)) {

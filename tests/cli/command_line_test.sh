@@ -91,6 +91,20 @@ expect_output_error "cannot write '$work/missing/a\\nb': No such file or directo
 expect_usage_error "count must be a whole number from 1 to 10000, not '0'" 10 -o "$work/never.txt" --count 0
 [[ -e $work/never.txt ]] && fail "a usage error created the output file"
 
+# --- a PDF is never written to a terminal -----------------------------------
+if command -v script >/dev/null 2>&1; then
+  # script(1) gives the tool a terminal for its standard output.
+  SHELL=/bin/sh script -qec "'$tovak' 3 --seed 5 --format pdf; echo \"status \$?\"" /dev/null \
+    >"$work/tty" 2>&1
+  tty_out=$(tr -d '\r' <"$work/tty")
+  if [[ $tty_out == "tovak: a PDF is not written to a terminal: name a file with -o FILE"$'\n'"status 1" ]]; then pass
+  else fail "a PDF to a terminal: $(head -c 300 <<<"$tty_out")"; fi
+else
+  echo "note: no script(1), the terminal refusal is not checked"
+fi
+"$tovak" 3 --seed 5 --format pdf 2>"$work/stderr" | head -c 5 >"$work/pdf-head"
+[[ $(cat "$work/pdf-head") == "%PDF-" && ! -s $work/stderr ]] && pass || fail "a PDF into a pipe: '$(cat "$work/pdf-head")', stderr '$(cat "$work/stderr")'"
+
 # --- the man page's examples, copied from the rendered page, run ------------
 man_page=$(dirname "$0")/../../man/tovak.1
 if command -v man >/dev/null 2>&1 && man -l "$man_page" >/dev/null 2>&1; then
