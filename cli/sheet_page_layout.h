@@ -12,15 +12,10 @@
 #include <string_view>
 
 #include "printed_page.h"
+#include "sheet_heading.h"
 #include "sheet.h"
 
 namespace tovak::cli {
-
-struct PageHeading {
-  std::string title;     // --title; may be empty
-  std::string position;  // "Sheet 2 of 30"; empty for a run of one sheet
-  std::string reprint;   // the command that prints this page again
-};
 
 PrintedPage LayOutSheetPage(const Sheet& sheet, const PageHeading& heading);
 

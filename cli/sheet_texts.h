@@ -29,6 +29,8 @@ inline constexpr std::string_view kRoundingInstruction =
 inline constexpr std::string_view kNameLine = "Name ____________________________";
 inline constexpr std::string_view kTimeLine = "Time ______";
 inline constexpr std::string_view kDateBlank = "______________";
+// Before the command at the foot of a sheet.
+inline constexpr std::string_view kReprintLabel = "To print this sheet again: ";
 // "Date ______________", or "Date 2026-12-24" for a sheet printed with a date.
 std::string DateLine(std::string_view date);
 

@@ -133,7 +133,10 @@ set_before=$(cksum <"$work/set/week.pdf")
 for page in 1 3; do
   seed=$((2000 + page - 1))
   again="$work/set/week-seed$seed.pdf"
-  command=$(pdftotext -f "$page" -l "$page" -layout "$work/set/week.pdf" - | sed -n 's/.*To print this sheet again: *//p')
+  # The command after its label, its lines (when it wraps) joined again.
+  command=$(pdftotext -f "$page" -l "$page" -layout "$work/set/week.pdf" - |
+    sed -n '/To print this sheet again:/,$p' | sed 's/.*To print this sheet again: *//; s/^ *//; s/ *$//' |
+    tr -d '\f' | grep -v '^$' | paste -sd ' ')
   # The command as printed, with this build's tool for "tovak".
   (cd "$work/set" && tovak() { "$tovak" "$@"; } && eval "$command")
   if [[ ! -f $again ]]; then fail "reprint '$command' wrote no week-seed$seed.pdf"; continue; fi
