@@ -119,8 +119,9 @@ questions=$(for line in "${lines[@]}"; do questions_of "$line"; done | sort -u)
 strays=$(comm -12 <(comm -23 <(sort -u <<<"$questions") <(sort -u <<<"$all_answers"$'\n'"$(seq 1 10)"$'\n'"$(seq 50 55)")) <(sort -u <<<"$key_words"))
 check "[[ -z '$strays' ]]" "key-only PDF shows question texts $(tr '\n' ' ' <<<"$strays")"
 check "! grep -qx -e Name -e '×' -e '÷' <<<'$key_words'" "key-only PDF holds a sheet's lines or signs"
-for sheet in 1 2 3 4 5 6; do
-  check "grep -q 'Sheet $sheet of 6' <(pdftotext '$work/keys.pdf' -)" "key-only PDF has no 'Sheet $sheet of 6'"
+# Each level of a mixed set counts its own sheets, as a class's stack.
+for sheet in 1 2 3; do
+  check "[[ \$(grep -c 'Sheet $sheet of 3' <(pdftotext '$work/keys.pdf' -)) -eq 2 ]]" "key-only PDF has not two 'Sheet $sheet of 3'"
 done
 check "grep -q 'Answer key' <(pdftotext -f 7 -l 7 '$work/all.pdf' -)" "the first page after six sheets is not a key page"
 

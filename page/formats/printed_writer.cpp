@@ -1,0 +1,60 @@
+#include "formats/printed_writer.h"
+
+#include "layout/sheet_page_layout.h"
+#include "sheet_texts.h"
+
+namespace tovak::page {
+
+bool PrintedWriter::Start(const Sheet* first) {
+  if (started_) return true;
+  started_ = true;
+  return StartDocument(first);
+}
+
+std::string PrintedWriter::DocumentTitle(const Sheet* first) const {
+  std::string title = "tovak worksheet";
+  const std::vector<int> levels = ClassLevels(options_);
+  if (first != nullptr && levels.size() > 1) {
+    title += "s, " + LevelsLabel(levels) + " from seed " + std::to_string(first->seed);
+  } else if (first != nullptr) {
+    title += ", " + SheetLabel(*first);
+  }
+  if (first != nullptr && options_.total > 1) {
+    title += " (" + std::to_string(options_.total) + " sheets)";
+  }
+  const std::vector<std::string> titles = ClassTitles(options_);
+  if (!titles.empty()) {
+    title = JoinedList(titles) + " - " + title;
+  } else if (options_.classes.empty() && options_.title) {
+    title = *options_.title + " - " + title;
+  }
+  return title;
+}
+
+bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
+  if (!Start(&made.sheet)) return false;
+  const SheetPlace place = PlaceOfSheet(options_, index);
+  if (options_.key != KeyMode::kNone) {
+    keys_to_come_.push_back({made.sheet, place.index, place.count, place.title});
+  }
+  if (options_.key == KeyMode::kOnly) return true;
+  PageHeading heading;
+  heading.title = place.title;
+  if (place.count > 1) heading.position = SheetPosition(place.index, place.count);
+  if (options_.reprint) {
+    heading.reprint = options_.reprint(made.sheet.level, made.sheet.seed, place.title);
+  }
+  heading.date = options_.date;
+  return DrawPage(LayOutSheetPage(made.sheet, heading));
+}
+
+bool PrintedWriter::Finish() {
+  if (!Start(nullptr)) return false;
+  for (const PrintedPage& page : LayOutKeyPages(keys_to_come_)) {
+    if (!DrawPage(page)) return false;
+  }
+  keys_to_come_.clear();
+  return EndDocument();
+}
+
+}  // namespace tovak::page
