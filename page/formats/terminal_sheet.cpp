@@ -57,6 +57,7 @@ void AddChainColumns(std::string& out, const Sheet& sheet) {
   }
 
   AppendLine(out, std::string(kChainSectionTitle));
+  AppendLine(out, std::string(kChainInstruction));
   for (int first = 0; first < count; first += per_row) {
     const int last = std::min(count, first + per_row);
     const auto add_row = [&](auto cell) {
