@@ -30,7 +30,8 @@ struct KeyHeading {
 KeyHeading KeyHeadingOf(const KeyedSheet& keyed) {
   KeyHeading h;
   h.label = std::string(kAnswerKeyLabel);
-  if (keyed.total > 1) h.details = SheetPosition(keyed.index, keyed.total) + std::string(kSeparator);
+  if (keyed.total > 1)
+    h.details = SheetPosition(keyed.index, keyed.total) + std::string(kSeparator);
   h.details += "Level " + std::to_string(keyed.sheet.level) + std::string(kSeparator) + "Seed " +
                std::to_string(keyed.sheet.seed);
   if (keyed.title.empty()) return h;
@@ -42,9 +43,8 @@ KeyHeading KeyHeadingOf(const KeyedSheet& keyed) {
   }
   for (double size = kKeyHeadingFontMm; size >= kKeyTitleMinMm - 1e-9; size -= 0.05) {
     h.title_size_mm = size;
-    h.title_lines = WrapToWidth(keyed.title, kPrintWidthMm, [&](std::string_view t) {
-      return TextWidthEm(t, true) * size;
-    });
+    h.title_lines = WrapToWidth(keyed.title, kPrintWidthMm,
+                                [&](std::string_view t) { return TextWidthEm(t, true) * size; });
     if (h.title_lines.size() <= 2) break;
   }
   h.title_lines.resize(std::min<size_t>(h.title_lines.size(), 2));
@@ -60,8 +60,7 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
   const LevelPageSizes& sizes = PageSizesOf(sheet.level);
   const KeySizes& k = sizes.key;
   const KeyHeading heading = KeyHeadingOf(keyed);
-  AddText(page, heading.label, 0, top + 4.6, kKeyHeadingFontMm, TextAlign::kLeft,
-          TextStyle::kBold);
+  AddText(page, heading.label, 0, top + 4.6, kKeyHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
   AddText(page, heading.details, kPrintWidthMm, top + 4.6, kKeyDetailFontMm, TextAlign::kRight,
           TextStyle::kPlain);
   double baseline = top + 4.6;
@@ -75,8 +74,8 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
 
   const auto answers = ChainAnswerTexts(sheet);
   if (!answers.empty()) {
-    AddText(page, std::string(kChainSectionTitle), 0, top + 4.0, k.number_font_mm,
-            TextAlign::kLeft, TextStyle::kBold);
+    AddText(page, std::string(kChainSectionTitle), 0, top + 4.0, k.number_font_mm, TextAlign::kLeft,
+            TextStyle::kBold);
     top += 5.0;
     const ChainSizes& c = sizes.chains;
     const auto per_row = static_cast<size_t>(c.per_row);
@@ -88,8 +87,7 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
     for (size_t i = 0; i < answers.size(); ++i) {
       const size_t row = i / per_row;  // the sheet's row of chains
       const double row_top = top + static_cast<double>(row) * k.chain_row_mm;
-      const double right =
-          static_cast<double>(i % per_row + 1) * c.column_mm - kCellPaddingMm;
+      const double right = static_cast<double>(i % per_row + 1) * c.column_mm - kCellPaddingMm;
       AddText(page, std::to_string(i + 1), right, row_top + 4.0, k.number_font_mm,
               TextAlign::kRight, TextStyle::kBold);
       AddText(page, std::string(answers[i]), right, row_top + 9.4, font, TextAlign::kRight,
@@ -128,9 +126,9 @@ double KeyHeight(const KeyedSheet& keyed) {
   const int chain_rows = (static_cast<int>(sheet.chains.size()) + per_row - 1) / per_row;
   const int operation_rows =
       static_cast<int>(std::max(sheet.products.size(), sheet.quotients.size()));
-  return KeyHeadingHeight(KeyHeadingOf(keyed)) + (chain_rows > 0 ? 5.0 + chain_rows * sizes.key.chain_row_mm : 0.0) +
-         (operation_rows > 0 ? 3.0 + 5.0 + operation_rows * sizes.key.operation_row_mm : 0.0) +
-         5.0;
+  return KeyHeadingHeight(KeyHeadingOf(keyed)) +
+         (chain_rows > 0 ? 5.0 + chain_rows * sizes.key.chain_row_mm : 0.0) +
+         (operation_rows > 0 ? 3.0 + 5.0 + operation_rows * sizes.key.operation_row_mm : 0.0) + 5.0;
 }
 
 std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets) {

@@ -48,7 +48,8 @@ std::optional<TitleLines> LayOutTitle(std::string_view title, double room_mm) {
   if (one_line >= kTitleOneLineMinMm) return TitleLines{one_line, {std::string(title)}};
   for (double size = kTitleOneLineMinMm - kSizeStepMm; size >= kTitleMinMm - 1e-9;
        size -= kSizeStepMm) {
-    auto lines = WrapToWidth(title, room_mm, [&](std::string_view t) { return BoldWidth(t, size); });
+    auto lines =
+        WrapToWidth(title, room_mm, [&](std::string_view t) { return BoldWidth(t, size); });
     if (lines.size() <= 2) return TitleLines{size, std::move(lines)};
   }
   return std::nullopt;
