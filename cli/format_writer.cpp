@@ -30,13 +30,4 @@ std::unique_ptr<SheetWriter> WriterForRun(const Options& options, WritePiece wri
   return std::make_unique<page::TerminalWriter>(std::move(printed), std::move(write));
 }
 
-std::unique_ptr<SheetWriter> WriterForFormat(Format format, bool key, int total, WritePiece write) {
-  Options options;
-  options.format = format;
-  options.key = key ? KeyMode::kAfter : KeyMode::kNone;
-  options.count = total;
-  options.levels = {1};
-  return WriterForRun(options, std::move(write));
-}
-
 }  // namespace tovak::cli

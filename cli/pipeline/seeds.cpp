@@ -35,8 +35,6 @@ uint32_t SeedAt(uint32_t first, int index) {
   return static_cast<uint32_t>(from_one + 1);
 }
 
-uint32_t NextSeed(uint32_t seed) { return SeedAt(seed, 1); }
-
 uint32_t FirstSeed(std::optional<uint32_t> requested) {
   return requested && *requested != 0 ? *requested : RandomSeed();
 }

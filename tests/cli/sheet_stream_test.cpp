@@ -15,6 +15,7 @@
 #include "made_sheets.h"
 #include "pipeline/seeds.h"
 #include "record_fixtures.h"
+#include "run_options.h"
 
 #ifndef TOVAK_GOLDEN_DIR
 #error "TOVAK_GOLDEN_DIR must name the folder of golden sheets"
@@ -67,11 +68,12 @@ TEST(SheetStream, EachSheetIsWrittenBeforeTheNextIsMade) {
   for (const FormatCase& c : kFormats) {
     std::vector<std::string> log;
     std::string output;
-    const auto writer = WriterForFormat(c.format, true, kCount, [&](std::string_view piece) {
-      log.push_back("write " + std::string(piece));
-      output += piece;
-      return true;
-    });
+    const auto writer =
+        WriterForRun(testing::RunOptions(c.format, kCount), [&](std::string_view piece) {
+          log.push_back("write " + std::string(piece));
+          output += piece;
+          return true;
+        });
     const LoggingSource source(kCount, log);
     int sheets_written = 0;
     ASSERT_TRUE(StreamSheets(source, *writer, [&] {
@@ -121,10 +123,11 @@ TEST(SheetStream, EachSheetIsWrittenBeforeTheNextIsMade) {
       case Format::kTerminal:
       case Format::kHtml: {
         std::string whole;
-        const auto at_once = WriterForFormat(c.format, true, kCount, [&](std::string_view piece) {
-          whole += piece;
-          return true;
-        });
+        const auto at_once =
+            WriterForRun(testing::RunOptions(c.format, kCount), [&](std::string_view piece) {
+              whole += piece;
+              return true;
+            });
         ASSERT_TRUE(page::testing::WriteMadeSheets(sheets, *at_once));
         EXPECT_EQ(output, whole);
         break;
@@ -141,11 +144,12 @@ TEST(SheetStream, PdfPagesGoOutAsTheirSheetsAreMade) {
   constexpr int kCount = 4;
   std::vector<std::string> log;
   std::string output;
-  const auto writer = WriterForFormat(Format::kPdf, true, kCount, [&](std::string_view piece) {
-    if (log.empty() || log.back() != "write") log.push_back("write");
-    output += piece;
-    return true;
-  });
+  const auto writer =
+      WriterForRun(testing::RunOptions(Format::kPdf, kCount), [&](std::string_view piece) {
+        if (log.empty() || log.back() != "write") log.push_back("write");
+        output += piece;
+        return true;
+      });
   const LoggingSource source(kCount, log);
   ASSERT_TRUE(StreamSheets(source, *writer, [] { return true; }));
   for (int i = 0; i + 1 < kCount; ++i) {
@@ -159,8 +163,8 @@ TEST(SheetStream, PdfPagesGoOutAsTheirSheetsAreMade) {
 
   // An output that fails stops the run within a sheet or two.
   log.clear();
-  const auto failing =
-      WriterForFormat(Format::kPdf, true, kCount, [](std::string_view) { return false; });
+  const auto failing = WriterForRun(testing::RunOptions(Format::kPdf, kCount),
+                                    [](std::string_view) { return false; });
   EXPECT_FALSE(StreamSheets(LoggingSource(kCount, log), *failing, [] { return true; }));
   EXPECT_LE(log.size(), 2u);
 }
@@ -169,7 +173,7 @@ TEST(SheetStream, StopsMakingSheetsOnceTheOutputFails) {
   for (const FormatCase& c : kFormats) {
     std::vector<std::string> log;
     int pieces = 0;
-    const auto writer = WriterForFormat(c.format, true, 5, [&](std::string_view) {
+    const auto writer = WriterForRun(testing::RunOptions(c.format, 5), [&](std::string_view) {
       return ++pieces < 2;  // the second piece fails
     });
     const LoggingSource source(5, log);
@@ -180,14 +184,14 @@ TEST(SheetStream, StopsMakingSheetsOnceTheOutputFails) {
   // A failed flush after a sheet stops the run as well.
   std::vector<std::string> log;
   const auto writer =
-      WriterForFormat(Format::kJson, true, 5, [](std::string_view) { return true; });
+      WriterForRun(testing::RunOptions(Format::kJson, 5), [](std::string_view) { return true; });
   EXPECT_FALSE(StreamSheets(LoggingSource(5, log), *writer, [] { return false; }));
   EXPECT_EQ(log, std::vector<std::string>{"make 0"});
 }
 
 TEST(LevelSheetSource, MakesTheLibrarysSheetOfEachSeedInTheAskedForForm) {
-  const LevelSheetSource texts(10, 5, 3, SheetContent::kLibraryText);
-  const LevelSheetSource records(10, 5, 3, SheetContent::kRecord);
+  const LevelSheetSource texts({10}, 5, 3, SheetContent::kLibraryText);
+  const LevelSheetSource records({10}, 5, 3, SheetContent::kRecord);
   ASSERT_EQ(texts.count(), 3);
   for (int i = 0; i < 3; ++i) {
     const uint32_t seed = 5u + static_cast<uint32_t>(i);
@@ -205,10 +209,11 @@ TEST(LevelSheetSource, MakesTheLibrarysSheetOfEachSeedInTheAskedForForm) {
   EXPECT_EQ(texts.Make(2).text, GoldenText(10, 7));
 }
 
-TEST(Seeds, SeedAtCountsLikeNextSeedAcrossTheWrap) {
+TEST(Seeds, SeedAtCountsOneByOneSkippingZeroAcrossTheWrap) {
+  const auto next = [](uint32_t seed) { return seed == 4294967295u ? 1u : seed + 1; };
   for (uint32_t first : {1u, 5u, 4294967290u, 4294967295u}) {
     uint32_t seed = first;
-    for (int index = 0; index < 20; ++index, seed = NextSeed(seed)) {
+    for (int index = 0; index < 20; ++index, seed = next(seed)) {
       EXPECT_EQ(SeedAt(first, index), seed) << first << " + " << index;
       EXPECT_NE(seed, 0u);
     }

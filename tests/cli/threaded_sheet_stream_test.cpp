@@ -14,6 +14,7 @@
 #include "format_writer.h"
 #include "options.h"
 #include "pipeline/sheet_stream.h"
+#include "run_options.h"
 
 namespace tovak::cli {
 namespace {
@@ -96,11 +97,12 @@ TEST(ThreadedSheetStream, LibrarySheetsMatchOneThreadForEveryFormat) {
     std::string outputs[2];
     const int jobs[2] = {1, 4};
     for (int run = 0; run < 2; ++run) {
-      const auto writer = WriterForFormat(format, true, 12, [&](std::string_view piece) {
-        outputs[run] += piece;
-        return true;
-      });
-      const LevelSheetSource source(7, 4294967290u, 12, writer->content());
+      const auto writer =
+          WriterForRun(testing::RunOptions(format, 12), [&](std::string_view piece) {
+            outputs[run] += piece;
+            return true;
+          });
+      const LevelSheetSource source({7}, 4294967290u, 12, writer->content());
       ASSERT_TRUE(StreamSheetsOnThreads(source, *writer, [] { return true; }, jobs[run]));
     }
     EXPECT_FALSE(outputs[0].empty());
