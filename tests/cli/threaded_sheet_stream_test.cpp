@@ -28,10 +28,7 @@ class SlowFirstSource final : public SheetSource {
   MadeSheet Make(int index) const override {
     ++made_;
     std::this_thread::sleep_for(std::chrono::microseconds(200 * ((count_ - index) % 7)));
-    MadeSheet made;
-    made.sheet.seed = static_cast<uint32_t>(index + 1);
-    made.text = "sheet " + std::to_string(index);
-    return made;
+    return "sheet " + std::to_string(index);
   }
   int made() const { return made_; }
 
@@ -46,7 +43,7 @@ class RecordingWriter final : public SheetWriter {
   explicit RecordingWriter(int fail_at = -1) : fail_at_(fail_at) {}
   bool WriteSheet(int index, const MadeSheet& made) override {
     if (index == fail_at_) return false;
-    log.push_back(std::to_string(index) + ":" + made.text);
+    log.push_back(std::to_string(index) + ":" + std::get<std::string>(made));
     return true;
   }
   bool Finish() override {

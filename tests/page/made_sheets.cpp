@@ -4,7 +4,7 @@ namespace tovak::page::testing {
 
 bool WriteMadeSheets(std::span<const Sheet> sheets, SheetWriter& writer) {
   for (size_t i = 0; i < sheets.size(); ++i) {
-    if (!writer.WriteSheet(static_cast<int>(i), {sheets[i], {}})) return false;
+    if (!writer.WriteSheet(static_cast<int>(i), MadeSheet(sheets[i]))) return false;
   }
   return writer.Finish();
 }
