@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "output/message_quoting.h"
+#include "output/path_parts.h"
 
 namespace tovak::cli {
 namespace {
@@ -116,9 +117,8 @@ std::optional<Paper> ParsePaper(const std::string& text) {
 }
 
 std::optional<Format> FormatOfFileName(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const size_t dot = path.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::nullopt;
+  const size_t dot = ExtensionStart(path);
+  if (dot == path.size()) return std::nullopt;
   std::string extension = path.substr(dot + 1);
   for (char& c : extension) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   if (extension == "pdf") return Format::kPdf;

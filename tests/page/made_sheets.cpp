@@ -9,9 +9,9 @@ bool WriteMadeSheets(std::span<const Sheet> sheets, SheetWriter& writer) {
   return writer.Finish();
 }
 
-PageOptions TestPageOptions(std::span<const Sheet> sheets, bool key) {
+PageOptions TestPageOptions(std::span<const Sheet> sheets, KeyMode key) {
   PageOptions options;
-  options.key = key ? KeyMode::kAfter : KeyMode::kNone;
+  options.key = key;
   options.total = static_cast<int>(sheets.size());
   options.reprint = [](int level, uint32_t seed) {
     return "again: level " + std::to_string(level) + ", seed " + std::to_string(seed);
