@@ -38,7 +38,7 @@ struct ShortProfile {
 };
 
 const ShortProfile& ShortProfileOf(int level) {
-  static const ShortProfile kLevel8 = {.patterns = kLevel8Patterns,
+  static const ShortProfile kLevel8 = {.patterns = PatternsOf(8).patterns,
                                        .terms = 5,
                                        .grid = {.columns = kSectionQuestions,
                                                 .rows = 7,
@@ -51,7 +51,7 @@ const ShortProfile& ShortProfileOf(int level) {
                                        .signing = ShortSigning::kMovedAndPlaced,
                                        .subtracted = 2,
                                        .leads_differ_in_place = false};
-  static const ShortProfile kLevel9 = {.patterns = kLevel9Patterns,
+  static const ShortProfile kLevel9 = {.patterns = PatternsOf(9).patterns,
                                        .terms = 4,
                                        .grid = {.columns = kSectionQuestions,
                                                 .rows = 5,
