@@ -1,5 +1,7 @@
 #include "chains/short_pattern_chains.h"
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 
 #include "chains/chain_checks.h"
@@ -15,7 +17,12 @@ namespace {
 constexpr int kShortSignPasses = 5;
 constexpr int kSubtractionChains[] = {3, 4, 8, 9};
 
-bool IsSubtractionChain(int q) { return q == 3 || q == 4 || q == 8 || q == 9; }
+constexpr int kSubtractionChainCount = static_cast<int>(std::size(kSubtractionChains));
+
+bool IsSubtractionChain(int q) {
+  return std::find(std::begin(kSubtractionChains), std::end(kSubtractionChains), q) !=
+         std::end(kSubtractionChains);
+}
 
 // How the subtraction chains get their signs.
 enum class ShortSigning {
@@ -119,7 +126,7 @@ bool MarkOneCoveredSubtraction(const ShortProfile& profile, RandomSource& random
     ClearSigns(grid, n, 0, kSectionQuestions);
     int marked = 0;
     for (int q : kSubtractionChains) marked += MarkOneCoveredTerm(random, grid.term[q], n);
-    if (marked < 4) return false;
+    if (marked < kSubtractionChainCount) return false;
     if (ChainTotalsWithin(grid, 0, kSectionQuestions, n, limit)) return true;
   }
   return false;
