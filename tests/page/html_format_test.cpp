@@ -134,7 +134,7 @@ TEST(HtmlDocument, TextsAreEscapedAndSubtractionsShowAMinusSign) {
   const Sheet sheets[] = {GoldenSheet(10, 1)};
   std::string html;
   HtmlWriter writer(PageOptions{KeyMode::kNone, 1, Paper::kLetter, "<b>3B</b> & \"friends\"",
-                                [](int, uint32_t) { return "<x> & 'y'"; }},
+                                [](int, uint32_t) { return "<x> & 'y'"; }, "Or ask <us>."},
                     [&](std::string_view piece) {
                       html += piece;
                       return true;
@@ -144,6 +144,8 @@ TEST(HtmlDocument, TextsAreEscapedAndSubtractionsShowAMinusSign) {
   EXPECT_NE(html.find(">&lt;b&gt;3B&lt;/b&gt; &amp; &quot;friends&quot;</span>"), std::string::npos);
   EXPECT_NE(html.find(">&lt;x&gt; &amp; 'y'</span>"), std::string::npos) << html;
   EXPECT_NE(html.find("@page { size: letter; margin: 0; }"), std::string::npos);
+  EXPECT_NE(html.find("headers and footers (or set its margins to none). Or ask &lt;us&gt;.</p>"),
+            std::string::npos);
 }
 
 // A host with no way to print a sheet again gives no reprint line: the
