@@ -22,7 +22,7 @@ std::string PrintedWriter::DocumentTitle(const Sheet* first) const {
 }
 
 bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
-  const Sheet& sheet = std::get<Sheet>(made);
+  const auto& sheet = std::get<Sheet>(made);
   if (!Start(&sheet)) return false;
   if (options_.key != KeyMode::kNone) keys_to_come_.push_back({sheet, index, options_.total});
   if (options_.key == KeyMode::kOnly) return true;

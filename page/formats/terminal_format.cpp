@@ -12,7 +12,7 @@ std::string SheetSeparator() { return "\n" + std::string(kTerminalWidth, '=') + 
 }  // namespace
 
 bool TerminalWriter::WriteSheet(int index, const MadeSheet& made) {
-  const Sheet& sheet = std::get<Sheet>(made);
+  const auto& sheet = std::get<Sheet>(made);
   if (options_.key == KeyMode::kOnly) {
     // Only keys: each one as its sheet comes, nothing kept.
     return (index == 0 || write_(SheetSeparator())) && write_(FormatTerminalKey(sheet));
