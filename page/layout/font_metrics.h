@@ -29,4 +29,7 @@ double TextWidthEm(std::string_view utf8, bool bold);
 // The largest type up to `max_mm` at which `em` fits `room_mm`.
 double FittingFont(double em, double room_mm, double max_mm);
 
+// Every character of DejaVu Sans Mono, in which the reprint line prints.
+inline constexpr double kCodeEm = 0.602;
+
 }  // namespace tovak::page

@@ -33,8 +33,8 @@ void AddChains(PrintedPage& page, const Sheet& sheet, const ChainSizes& sizes, d
           TextStyle::kBold);
   AddSectionScore(page, chains.size(), kPrintWidthMm, top);
   top += kSectionHeadingMm;
-  AddText(page, std::string(kChainInstruction), 0, top + 3.0, kInstructionFontMm,
-          TextAlign::kLeft, TextStyle::kPlain);
+  AddText(page, std::string(kChainInstruction), 0, top + 3.0, kInstructionFontMm, TextAlign::kLeft,
+          TextStyle::kPlain);
   top += kChainInstructionMm;
 
   std::vector<NumberColumn> columns;
@@ -52,8 +52,7 @@ void AddChains(PrintedPage& page, const Sheet& sheet, const ChainSizes& sizes, d
   for (size_t c = 0; c < chains.size(); ++c) {
     const auto per_row = static_cast<size_t>(sizes.per_row);
     const size_t block = c / per_row;
-    const double block_top =
-        top + static_cast<double>(block) * (sizes.block_mm + kChainBlockGapMm);
+    const double block_top = top + static_cast<double>(block) * (sizes.block_mm + kChainBlockGapMm);
     const double left = static_cast<double>(c % per_row) * sizes.column_mm;
     const double right = left + sizes.column_mm - kCellPaddingMm;
     AddText(page, std::to_string(c + 1), right, block_top + sizes.number_font_mm,
@@ -90,8 +89,8 @@ void AddOperationTable(PrintedPage& page, const OperationTable& table, const Ope
   top += kSectionHeadingMm;
   double font = sizes.font_mm;
   for (size_t i = 0; i < table.texts.lefts.size(); ++i) {
-    font = FittingFont(NumberWidthEm(table.texts.lefts[i]), table.left_mm - 2 * kCellPaddingMm,
-                       font);
+    font =
+        FittingFont(NumberWidthEm(table.texts.lefts[i]), table.left_mm - 2 * kCellPaddingMm, font);
     font = FittingFont(NumberWidthEm(table.texts.rights[i]), table.right_mm - 2 * kCellPaddingMm,
                        font);
   }
@@ -111,13 +110,12 @@ void AddOperationTable(PrintedPage& page, const OperationTable& table, const Ope
             TextAlign::kRight, TextStyle::kNumber);
     AddText(page, "=", right_end + kSignColumnMm / 2, baseline, font, TextAlign::kCenter,
             TextStyle::kPlain);
-    page.boxes.push_back({box_x, row_top + 1.0, table.box_mm - kCellPaddingMm,
-                          sizes.box_height_mm});
+    page.boxes.push_back(
+        {box_x, row_top + 1.0, table.box_mm - kCellPaddingMm, sizes.box_height_mm});
   }
 }
 
-void AddOperations(PrintedPage& page, const Sheet& sheet, const OperationSizes& sizes,
-                   double top) {
+void AddOperations(PrintedPage& page, const Sheet& sheet, const OperationSizes& sizes, double top) {
   const OperationTable tables[] = {
       {kProductSectionTitle, "\xc3\x97", ProductTexts(sheet), sizes.product_left_mm,
        sizes.product_right_mm, sizes.product_box_mm},
