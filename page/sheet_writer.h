@@ -5,9 +5,9 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "layout/printed_page.h"
 #include "sheet.h"
@@ -18,12 +18,18 @@ namespace tovak::page {
 // generation, so a run asks for the one its format prints, not both.
 enum class SheetContent { kRecord, kLibraryText };
 
-struct MadeSheet {
-  Sheet sheet;       // seed always; the questions with SheetContent::kRecord
-  std::string text;  // the library's encoded text with SheetContent::kLibraryText
-  // The sheet's printed page, when the writer's Prepare laid it out already.
-  std::optional<PrintedPage> page;
+// A sheet whose printed page the writer's Prepare laid out already, on the
+// thread that made it.
+struct LaidOutSheet {
+  Sheet sheet;
+  PrintedPage page;
 };
+
+// A sheet as a writer receives it: as values (SheetContent::kRecord) or as
+// the library's encoded text (SheetContent::kLibraryText), whichever its
+// content() asks for, never both; or as values with their page, when the
+// writer's Prepare made it so.
+using MadeSheet = std::variant<Sheet, std::string, LaidOutSheet>;
 
 // A piece of output; returns false to stop (the output failed).
 using WritePiece = std::function<bool(std::string_view)>;

@@ -20,7 +20,16 @@ inline constexpr double kWidthMargin = 1.03;
 // The printed width of a number text in em (an upper estimate).
 double NumberWidthEm(std::string_view text);
 
+// The printed width of a line of words in em, an upper estimate by
+// character (not byte): digits and spaces as DejaVu Sans has them, small
+// letters and capitals a little wider than its average ones, the wide
+// characters of East Asian scripts one em.
+double TextWidthEm(std::string_view utf8, bool bold);
+
 // The largest type up to `max_mm` at which `em` fits `room_mm`.
 double FittingFont(double em, double room_mm, double max_mm);
+
+// Every character of DejaVu Sans Mono, in which the reprint line prints.
+inline constexpr double kCodeEm = 0.602;
 
 }  // namespace tovak::page

@@ -52,10 +52,10 @@ PaperSize PaperSizeOf(Paper paper) {
 // The glyphs of a text set by pango, as pango's cairo renderer would place
 // them: per run of one font, the run's start and each glyph's offset from
 // it, in the units the renderer adds them in, so that a glyph drawn from
-// here lands on the very coordinates pango would give it.
-// With the run's characters and which glyphs each cluster of them has, as
-// pango hands them to cairo: the PDF maps each glyph back to its characters
-// by them, and cairo sorts glyphs into font subsets by them.
+// here lands on the very coordinates pango would give it; with the run's
+// characters and which glyphs each cluster of them has, as pango hands them
+// to cairo, which maps the glyphs back to characters and sorts them into
+// font subsets by them.
 struct GlyphRun {
   cairo_scaled_font_t* font;          // referenced
   double start;                       // the run's x from the text's origin
@@ -295,6 +295,10 @@ bool PdfWriter::StartDocument(const Sheet* first) {
   cairo_pdf_surface_set_metadata(drawing->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(drawing->surface, CAIRO_PDF_METADATA_CREATOR,
                                  "tovak " TOVAK_VERSION_STRING);
+  // Cairo dates every document by the clock unless told a date; an empty
+  // one is no date at all.
+  cairo_pdf_surface_set_metadata(drawing->surface, CAIRO_PDF_METADATA_CREATE_DATE,
+                                 options().creation_date.value_or("").c_str());
   drawing->cr = cairo_create(drawing->surface);
   drawing->layout = pango_cairo_create_layout(drawing->cr);
   PangoContext* context = pango_layout_get_context(drawing->layout);

@@ -13,6 +13,7 @@
 #include "layout/number_column.h"
 #include "made_sheets.h"
 #include "record_fixtures.h"
+#include "sheet_texts.h"
 
 #ifndef TOVAK_GOLDEN_DIR
 #error "TOVAK_GOLDEN_DIR must name the folder of golden sheets"
@@ -21,7 +22,7 @@
 namespace tovak::page {
 namespace {
 
-std::string FormatTerminalDocument(std::span<const Sheet> sheets, bool key) {
+std::string FormatTerminalDocument(std::span<const Sheet> sheets, KeyMode key) {
   return testing::FormatMadeSheets<TerminalWriter>(sheets, testing::TestPageOptions(sheets, key));
 }
 
@@ -110,6 +111,30 @@ TEST(TerminalSheet, GoldenSheetsOfEveryLevelReadBackColumnByColumn) {
   }
 }
 
+// As on the printed pages: what to do with the chains, and where answers are
+// rounded (levels 1 to 4) how, once, before the questions it concerns.
+TEST(TerminalSheet, RoundingInstructionStandsAboveRoundedQuestions) {
+  for (int level = 1; level <= 10; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const Worksheet record = testing::RecordFromText(testing::ReadTextFile(
+        std::string(TOVAK_GOLDEN_DIR) + "/L" + std::to_string(level) + "_S1.txt"));
+    const std::string text = FormatTerminalSheet(read_sheet(record, 1));
+    // What to do with the chains, under their heading, at every level.
+    EXPECT_EQ(text.find(std::string(kChainSectionTitle) + "\n" + std::string(kChainInstruction)),
+              text.find(kChainSectionTitle));
+    const size_t instruction = text.find(kRoundingInstruction);
+    if (level > 4) {
+      EXPECT_EQ(instruction, std::string::npos);
+      continue;
+    }
+    ASSERT_NE(instruction, std::string::npos) << text;
+    EXPECT_EQ(text.find(kRoundingInstruction, instruction + 1), std::string::npos);
+    EXPECT_LT(text.find(kChainSectionTitle), instruction);
+    EXPECT_LT(instruction, text.find(kProductSectionTitle));
+    for (const std::string& line : Lines(text)) EXPECT_LE(line.size(), size_t{kTerminalWidth});
+  }
+}
+
 TEST(TerminalSheet, WidestRecordWrapsIntoRowsThatFitTheTerminal) {
   const Worksheet record = testing::WidestRecord();
   const std::string text = FormatTerminalSheet(read_sheet(record, 9));
@@ -144,7 +169,7 @@ TEST(TerminalSheet, MixedColumnLinesUpThePoints) {
 
 TEST(TerminalSheet, HeadingCarriesLevelAndSeedAndTheHostsReprintLine) {
   const Sheet sheets[] = {read_sheet(testing::MixedRecord(), 4294967295u)};
-  const std::string text = FormatTerminalDocument(sheets, false);
+  const std::string text = FormatTerminalDocument(sheets, KeyMode::kNone);
   EXPECT_EQ(text.rfind("Level 3 worksheet, seed 4294967295\n"
                        "Reprint: again: level 3, seed 4294967295\nName:",
                        0),
@@ -158,7 +183,7 @@ TEST(TerminalKey, ListsEveryAnswerNumberedAfterAllSheets) {
   const Worksheet first =
       testing::RecordFromText(testing::ReadTextFile(std::string(TOVAK_GOLDEN_DIR) + "/L1_S1.txt"));
   const Sheet sheets[] = {read_sheet(first, 1), read_sheet(testing::MixedRecord(), 2)};
-  const std::string document = FormatTerminalDocument(sheets, true);
+  const std::string document = FormatTerminalDocument(sheets, KeyMode::kAfter);
   const size_t first_key = document.find("Answer key: level 1, seed 1");
   const size_t second_key = document.find("Answer key: level 3, seed 2");
   ASSERT_NE(first_key, std::string::npos);
@@ -170,7 +195,7 @@ TEST(TerminalKey, ListsEveryAnswerNumberedAfterAllSheets) {
   }
   EXPECT_NE(key.find(" 1.   3,172"), std::string::npos) << key;         // first product, aligned
   EXPECT_NE(key.find(" 9.   46  10.   25"), std::string::npos) << key;  // quotients, aligned
-  EXPECT_EQ(FormatTerminalDocument(sheets, false).find("Answer key"), std::string::npos);
+  EXPECT_EQ(FormatTerminalDocument(sheets, KeyMode::kNone).find("Answer key"), std::string::npos);
 }
 
 }  // namespace
