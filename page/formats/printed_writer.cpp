@@ -47,7 +47,7 @@ void PrintedWriter::Prepare(int index, MadeSheet& made) const {
   if (!PrintsSheetPages()) return;
   if (auto* sheet = std::get_if<Sheet>(&made)) {
     PrintedPage page = LayOutPage(index, *sheet);
-    made = LaidOutSheet{std::move(*sheet), std::move(page)};
+    made = LaidOutSheet{*sheet, std::move(page)};
   }
 }
 

@@ -70,15 +70,15 @@ bool ComposeColumns(RandomSource& random, const DigitGridProfile& profile, Digit
                     std::span<const char* const> patterns, const int* picks, int first_chain,
                     TermGrid& terms) {
   assert(profile.rows <= kMaxChainDigits);
-  int32_t* column = grid.column;
   for (int c = 0; c < profile.columns; ++c) {
     // A column's cells lie a fixed step apart in either numbering.
     const int first = CellIndex(profile, 0, c);
     const int down = CellIndex(profile, 1, c) - first;
-    for (int r = 0; r < profile.rows; ++r) column[r] = grid.cell[first + r * down];
+    for (int r = 0; r < profile.rows; ++r) grid.column[r] = grid.cell[first + r * down];
     const int q = first_chain + c;
     // The terms go straight to their chain: nothing reads them back here.
-    if (ComposePatternChain(random, column, profile.rows, terms.term[q], patterns[picks[q]]) == 0) {
+    if (ComposePatternChain(random, grid.column, profile.rows, terms.term[q], patterns[picks[q]]) ==
+        0) {
       return false;
     }
   }
