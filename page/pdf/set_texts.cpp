@@ -1,0 +1,96 @@
+#include "pdf/set_texts.h"
+
+#include <utility>
+
+namespace tovak::page {
+
+void SetTexts::Clear() {
+  for (auto& [key, set] : sets_) {
+    for (GlyphRun& run : set.runs) cairo_scaled_font_destroy(run.font);
+  }
+  sets_.clear();
+}
+
+const SetTexts::Set* SetTexts::Get(PangoLayout* layout, PangoFontDescription* font, TextStyle style,
+                                   double size_mm, std::string_view shown) {
+  key_.clear();
+  key_.push_back(static_cast<char>(style));
+  key_.append(reinterpret_cast<const char*>(&size_mm), sizeof size_mm);
+  key_.append(shown);
+  if (const auto found = sets_.find(key_); found != sets_.end()) return &found->second;
+  SetLayout(layout, font, size_mm, shown);
+  Set set;
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  set.width = static_cast<double>(logical.width) / PANGO_SCALE;
+  set.baseline = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
+  if (!ReadRuns(layout, set.runs)) {
+    for (GlyphRun& run : set.runs) cairo_scaled_font_destroy(run.font);
+    return nullptr;
+  }
+  // A bound on the memory of a long run; the texts every page has come
+  // back at once.
+  if (sets_.size() >= kMostTexts) Clear();
+  return &sets_.emplace(key_, std::move(set)).first->second;
+}
+
+void SetTexts::SetLayout(PangoLayout* layout, PangoFontDescription* font, double size_mm,
+                         std::string_view shown) {
+  pango_font_description_set_absolute_size(font, size_mm * PANGO_SCALE);
+  pango_layout_set_font_description(layout, font);
+  pango_layout_set_text(layout, shown.data(), static_cast<int>(shown.size()));
+}
+
+// As pango_renderer_draw_layout walks the lines and runs and pango's cairo
+// renderer places the glyphs and clusters of a run. False for what that
+// renderer draws otherwise: glyphs of no font, empty glyphs (which it
+// leaves out of the glyphs but not of the clusters), right-to-left runs.
+bool SetTexts::ReadRuns(PangoLayout* layout, std::vector<GlyphRun>& runs) {
+  const char* text = pango_layout_get_text(layout);
+  PangoLayoutIter* iter = pango_layout_get_iter(layout);
+  bool drawable = true;
+  do {
+    PangoRectangle line;
+    pango_layout_iter_get_line_extents(iter, nullptr, &line);
+    const int baseline = pango_layout_iter_get_baseline(iter);
+    PangoLayoutLine* layout_line = pango_layout_iter_get_line_readonly(iter);
+    int x_off = 0;
+    for (GSList* l = layout_line->runs; l != nullptr; l = l->next) {
+      auto* run = static_cast<PangoLayoutRun*>(l->data);
+      PangoGlyphString* glyphs = run->glyphs;
+      const PangoItem* item = run->item;
+      // Rises, underlines, shapes and colours are never asked for here.
+      GlyphRun out{cairo_scaled_font_reference(
+                       pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(item->analysis.font))),
+                   static_cast<double>(line.x + x_off) / PANGO_SCALE,
+                   static_cast<double>(baseline) / PANGO_SCALE,
+                   {},
+                   std::string(text + item->offset, static_cast<std::size_t>(item->length)),
+                   {}};
+      if ((item->analysis.level & 1) != 0) drawable = false;
+      int x_position = 0;
+      for (int i = 0; i < glyphs->num_glyphs; ++i) {
+        const PangoGlyphInfo& gi = glyphs->glyphs[i];
+        if (gi.glyph == PANGO_GLYPH_EMPTY || (gi.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0) {
+          drawable = false;
+        }
+        out.glyphs.push_back({gi.glyph,
+                              static_cast<double>(x_position + gi.geometry.x_offset) / PANGO_SCALE,
+                              static_cast<double>(gi.geometry.y_offset) / PANGO_SCALE});
+        x_position += gi.geometry.width;
+      }
+      PangoGlyphItemIter cluster;
+      for (gboolean more = pango_glyph_item_iter_init_start(&cluster, run, text); more != FALSE;
+           more = pango_glyph_item_iter_next_cluster(&cluster)) {
+        out.clusters.push_back(
+            {cluster.end_index - cluster.start_index, cluster.end_glyph - cluster.start_glyph});
+      }
+      x_off += pango_glyph_string_get_width(glyphs);
+      runs.push_back(std::move(out));
+    }
+  } while (pango_layout_iter_next_line(iter));
+  pango_layout_iter_free(iter);
+  return drawable;
+}
+
+}  // namespace tovak::page

@@ -1,0 +1,73 @@
+// The texts of a PDF set by pango once and kept as the glyphs pango's cairo
+// renderer would draw, so that a text that comes again is drawn without
+// being set again.
+#pragma once
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "layout/printed_page.h"
+
+namespace tovak::page {
+
+// The glyphs of a text set by pango, as pango's cairo renderer would place
+// them: per run of one font, the run's start and each glyph's offset from
+// it, in the units the renderer adds them in, so that a glyph drawn from
+// here lands on the very coordinates pango would give it; with the run's
+// characters and which glyphs each cluster of them has, as pango hands them
+// to cairo, which maps the glyphs back to characters and sorts them into
+// font subsets by them.
+struct GlyphRun {
+  cairo_scaled_font_t* font;          // referenced
+  double start;                       // the run's x from the text's origin
+  double baseline;                    // from the layout's top
+  std::vector<cairo_glyph_t> glyphs;  // x: offset from `start`; y: from the baseline
+  std::string text;
+  std::vector<cairo_text_cluster_t> clusters;
+};
+
+// A text set once by pango and drawn wherever it comes again: most texts of
+// a run (headings, labels, small numbers) come on many pages, and setting a
+// text (fonts for its characters, shaping, measuring) costs more than
+// drawing it.
+class SetTexts {
+ public:
+  struct Set {
+    double width;     // of the logical extents
+    double baseline;  // from the layout's top
+    std::vector<GlyphRun> runs;
+  };
+
+  SetTexts() = default;
+  SetTexts(const SetTexts&) = delete;
+  SetTexts& operator=(const SetTexts&) = delete;
+  ~SetTexts() { Clear(); }
+
+  void Clear();
+
+  // The text in `font` at `size_mm`, set through `layout` when it is new;
+  // the font's size is set here. nullptr when pango would draw something
+  // other than glyphs of its fonts (a box for a character no font has, an
+  // empty glyph, a right-to-left run): such a text is drawn by pango itself.
+  const Set* Get(PangoLayout* layout, PangoFontDescription* font, TextStyle style, double size_mm,
+                 std::string_view shown);
+
+  // Sets `shown` in `font` at `size_mm` on `layout`.
+  static void SetLayout(PangoLayout* layout, PangoFontDescription* font, double size_mm,
+                        std::string_view shown);
+
+ private:
+  static constexpr std::size_t kMostTexts = 16384;
+
+  static bool ReadRuns(PangoLayout* layout, std::vector<GlyphRun>& runs);
+
+  std::string key_;  // kept: no allocation per look-up
+  std::unordered_map<std::string, Set> sets_;
+};
+
+}  // namespace tovak::page
