@@ -1,0 +1,42 @@
+#include "page_locale.h"
+
+#include "catalogs.h"
+
+namespace tovak::page {
+
+PageLocale::PageLocale(const Language& language, Digits digits)
+    : language_(&language), symbols_(&SymbolsOf(language.code, digits)) {}
+
+std::string PageLocale::Tr(std::string_view english,
+                           std::initializer_list<std::string_view> args) const {
+  const std::string_view translated = Translation(language_->code, english);
+  return FillPlaceholders(translated.empty() ? english : translated, args);
+}
+
+std::string PageLocale::Number(std::string_view record_text) const {
+  return LocalizedNumber(record_text, *symbols_);
+}
+
+std::string PageLocale::Count(long long value) const {
+  return LocalizedDigits(std::to_string(value), *symbols_);
+}
+
+std::string FillPlaceholders(std::string_view pattern,
+                             std::initializer_list<std::string_view> args) {
+  std::string out;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 1] >= '1' &&
+        pattern[i + 1] <= '9' && pattern[i + 2] == '}') {
+      const auto index = static_cast<size_t>(pattern[i + 1] - '1');
+      if (index < args.size()) {
+        out += *(args.begin() + index);
+        i += 2;
+        continue;
+      }
+    }
+    out += pattern[i];
+  }
+  return out;
+}
+
+}  // namespace tovak::page

@@ -1,0 +1,44 @@
+// The language of a run's printed pages: its labels, read from the built-in
+// catalogs, and its numbers, written in the language's symbols. English, the
+// default, prints every label and number exactly as the source has them.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "languages.h"
+#include "number_symbols.h"
+
+namespace tovak::page {
+
+class PageLocale {
+ public:
+  PageLocale() : PageLocale(English(), Digits::kLanguage) {}
+  PageLocale(const Language& language, Digits digits);
+
+  const Language& language() const { return *language_; }
+  bool right_to_left() const { return language_->right_to_left; }
+  const NumberSymbols& symbols() const { return *symbols_; }
+
+  // The label `english` in the page's language, its placeholders {1}, {2},
+  // ... replaced by `args`, in whatever order the translation puts them.
+  // Every call's English text is in po/tovak.pot (xgettext --keyword=Tr).
+  std::string Tr(std::string_view english, std::initializer_list<std::string_view> args = {}) const;
+
+  // A number of the record ("-1,234.56") as the page prints it.
+  std::string Number(std::string_view record_text) const;
+  // A count or index (chain 7, 30 questions, level 3): digits only.
+  std::string Count(long long value) const;
+
+ private:
+  const Language* language_;
+  const NumberSymbols* symbols_;
+};
+
+// The positional placeholders {1} to {9} of `pattern` replaced by `args`;
+// a placeholder without an argument is kept as it stands.
+std::string FillPlaceholders(std::string_view pattern,
+                             std::initializer_list<std::string_view> args);
+
+}  // namespace tovak::page
