@@ -9,7 +9,8 @@
 namespace tovak::cli {
 
 std::unique_ptr<SheetWriter> WriterForRun(const Options& options, WritePiece write) {
-  const PrintedRun printed{options.key, options.total(), ReprintOptionsOf(options)};
+  const PrintedRun printed{options.key, options.total(), ReprintOptionsOf(options),
+                           options.levels, options.creation_date};
   switch (options.format) {
     case Format::kText:
       return std::make_unique<TextLineWriter>(std::move(write));

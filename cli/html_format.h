@@ -27,7 +27,7 @@ class HtmlWriter final : public PrintedWriter {
   // The run of today's callers: keys after the sheets, or none.
   HtmlWriter(bool key, int total, WritePiece write)
       : HtmlWriter(PrintedRun{key ? KeyMode::kAfter : KeyMode::kNone, total,
-                              ReprintOptions{Format::kHtml, {}, {}, {}}},
+                              ReprintOptions{Format::kHtml, {}, {}, {}}, {}, {}},
                    std::move(write)) {}
 
  private:

@@ -40,6 +40,8 @@ struct Options {
   std::optional<Paper> paper;  // --paper; the PDF is A4 without it
   std::optional<std::string> title;
   std::optional<int> jobs;  // threads making sheets; absent: one per processor
+  // Not from the command line: the date a PDF is stamped with (source_date.h).
+  std::optional<std::string> creation_date;
 
   // Sheets in the whole run.
   int total() const { return count * static_cast<int>(levels.size()); }

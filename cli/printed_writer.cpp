@@ -13,9 +13,13 @@ bool PrintedWriter::Start(const Sheet* first) {
 
 std::string PrintedWriter::DocumentTitle(const Sheet* first) const {
   std::string title = "tovak worksheet";
-  if (first != nullptr) {
+  if (first != nullptr && run_.levels.size() > 1) {
+    title += "s, " + LevelsLabel(run_.levels) + " from seed " + std::to_string(first->seed);
+  } else if (first != nullptr) {
     title += ", " + SheetLabel(*first);
-    if (run_.total > 1) title += " (" + std::to_string(run_.total) + " sheets)";
+  }
+  if (first != nullptr && run_.total > 1) {
+    title += " (" + std::to_string(run_.total) + " sheets)";
   }
   if (run_.reprint.title) title = *run_.reprint.title + " - " + title;
   return title;

@@ -4,6 +4,7 @@
 // A format draws the pages.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct PrintedRun {
   KeyMode key = KeyMode::kAfter;
   int total = 1;
   ReprintOptions reprint;
+  std::vector<int> levels;  // of the set, in its order; empty: as the sheets come
+  // The document's creation date, "2026-12-24T09:30:00Z"; absent: none, so
+  // that the same run gives the same bytes.
+  std::optional<std::string> creation_date;
 };
 
 class PrintedWriter : public SheetWriter {
@@ -33,8 +38,10 @@ class PrintedWriter : public SheetWriter {
 
  protected:
   const PrintedRun& run() const { return run_; }
-  // The document's title, from --title and the run's first sheet (nullptr:
-  // none): "Class 3B - tovak worksheet, Level 10, seed 5 (3 sheets)".
+  // The document's title, from --title, the set's levels and the run's first
+  // sheet (nullptr: none): "Class 3B - tovak worksheet, Level 10, seed 5
+  // (3 sheets)"; a mixed set "tovak worksheets, Levels 3, 5 and 7 from
+  // seed 2000 (90 sheets)".
   std::string DocumentTitle(const Sheet* first) const;
   // Before the first page, with the run's first sheet (nullptr: none).
   virtual bool StartDocument(const Sheet* first) = 0;

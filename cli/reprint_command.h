@@ -27,6 +27,11 @@ ReprintOptions ReprintOptionsOf(const Options& options);
 // standard output is reprinted into a file named after the level and seed.
 std::string ReprintCommand(const ReprintOptions& options, int level, uint32_t seed);
 
+// The command that prints the keys of a whole run alone, for the teacher:
+// the run's levels, count, paper and title, its first seed and --key only,
+// into the run's file name with "-key" added ("week-key.pdf").
+std::string KeysCommand(const Options& options, uint32_t first_seed);
+
 // `word` as one word for a POSIX shell: unchanged when it holds only
 // characters no shell treats specially, else in single quotes.
 std::string ShellWord(const std::string& word);

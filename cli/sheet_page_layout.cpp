@@ -46,9 +46,9 @@ void AddHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& headin
             TextAlign::kLeft, TextStyle::kBold);
   }
   page.rules.push_back({0, 10.8, kPrintWidthMm, 0.5});
-  AddText(page, "Name ____________________________", 0, 19.0, kPupilFontMm, TextAlign::kLeft,
+  AddText(page, std::string(kNameLine), 0, 19.0, kPupilFontMm, TextAlign::kLeft,
           TextStyle::kPlain);
-  AddText(page, "Date ______________", 94.0, 19.0, kPupilFontMm, TextAlign::kLeft,
+  AddText(page, DateLine({}), 94.0, 19.0, kPupilFontMm, TextAlign::kLeft,
           TextStyle::kPlain);
   AddText(page, "Score ______ / " + std::to_string(QuestionCount(sheet)), kPrintWidthMm,
           19.0, kPupilFontMm, TextAlign::kRight, TextStyle::kPlain);

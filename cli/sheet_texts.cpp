@@ -50,6 +50,19 @@ std::string SheetLabel(const Sheet& sheet) {
   return "Level " + std::to_string(sheet.level) + ", seed " + std::to_string(sheet.seed);
 }
 
+std::string LevelsLabel(const std::vector<int>& levels) {
+  std::string label = levels.size() == 1 ? "Level " : "Levels ";
+  for (size_t i = 0; i < levels.size(); ++i) {
+    if (i > 0) label += i + 1 == levels.size() ? " and " : ", ";
+    label += std::to_string(levels[i]);
+  }
+  return label;
+}
+
+std::string DateLine(std::string_view date) {
+  return "Date " + std::string(date.empty() ? kDateBlank : date);
+}
+
 std::string SheetPosition(int index, int total) {
   return "Sheet " + std::to_string(index + 1) + " of " + std::to_string(total);
 }

@@ -111,6 +111,18 @@ void AddOperationLines(std::string& out, std::string_view title, std::string_vie
   }
 }
 
+// Whether any answer of the multiplications and divisions is rounded: then
+// the sheet says how, as the printed pages do.
+bool HasRoundedAnswer(const Sheet& sheet) {
+  for (const Product& p : sheet.products) {
+    if (p.rounded != Rounded::no) return true;
+  }
+  for (const Quotient& q : sheet.quotients) {
+    if (q.rounded != Rounded::no) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string FormatTerminalSheet(const Sheet& sheet) {
@@ -118,6 +130,10 @@ std::string FormatTerminalSheet(const Sheet& sheet) {
   AppendLine(out, "Name: ______________________   Date: ____________");
   AppendLine(out, "");
   AddChainColumns(out, sheet);
+  if (HasRoundedAnswer(sheet)) {
+    AppendLine(out, "");
+    AppendLine(out, std::string(kRoundingInstruction));
+  }
   AddOperationLines(out, kProductSectionTitle, "x", ProductTexts(sheet));
   AddOperationLines(out, kQuotientSectionTitle, "/", QuotientTexts(sheet));
   return out;

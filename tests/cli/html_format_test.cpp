@@ -9,6 +9,7 @@
 #include "html_text.h"
 #include "key_page_layout.h"
 #include "sheet_page_layout.h"
+#include "sheet_texts.h"
 #include "record_fixtures.h"
 
 #ifndef TOVAK_GOLDEN_DIR
@@ -130,7 +131,9 @@ TEST(HtmlDocument, TextsAreEscapedAndSubtractionsShowAMinusSign) {
   std::string html;
   HtmlWriter writer(PrintedRun{KeyMode::kNone, 1,
                                ReprintOptions{Format::kHtml, Paper::kLetter,
-                                              "<b>3B</b> & \"friends\"", "x.html"}},
+                                              "<b>3B</b> & \"friends\"", "x.html"},
+                               {},
+                               {}},
                     [&](std::string_view piece) {
                       html += piece;
                       return true;

@@ -147,6 +147,23 @@ for page in 1 3; do
 done
 check "[[ \$(cksum <'$work/set/week.pdf') == '$set_before' ]]" "a reprint changed the set it came from"
 
+# --- the same command, the same bytes ---------------------------------------
+mkdir -p "$work/again1" "$work/again2"
+(cd "$work/again1" && "$tovak" 3,5 --seed 77 --count 2 -o week.pdf)
+sleep 1  # a clock read into the document would now differ
+(cd "$work/again2" && "$tovak" 3,5 --seed 77 --count 2 -o week.pdf)
+check "cmp -s '$work/again1/week.pdf' '$work/again2/week.pdf'" "two runs of one command differ: $(cmp "$work/again1/week.pdf" "$work/again2/week.pdf" 2>&1)"
+check "! pdfinfo '$work/again1/week.pdf' | grep -q CreationDate" "without SOURCE_DATE_EPOCH the PDF is dated: $(pdfinfo "$work/again1/week.pdf" | grep CreationDate)"
+SOURCE_DATE_EPOCH=1700000000 "$tovak" 10 --seed 5 -o "$work/dated.pdf"
+check "pdfinfo -isodates '$work/dated.pdf' | grep -q 'CreationDate: *2023-11-14T22:13:20'" "SOURCE_DATE_EPOCH=1700000000: $(pdfinfo -isodates "$work/dated.pdf" | grep CreationDate)"
+err=$(SOURCE_DATE_EPOCH=soon "$tovak" 10 --seed 5 -o "$work/undated.pdf" 2>&1)
+status=$?
+if [[ $status -eq 2 && ! -e $work/undated.pdf &&
+      $err == "tovak: SOURCE_DATE_EPOCH must be a whole number of seconds since 1970, not 'soon'" ]]; then pass
+else fail "a bad SOURCE_DATE_EPOCH: status $status, '$err'"; fi
+# A mixed set's title names the set as it is.
+check "[[ \"\$(pdfinfo '$work/again1/week.pdf' | sed -n 's/^Title: *//p')\" == 'tovak worksheets, Levels 3 and 5 from seed 77 (4 sheets)' ]]" "title of 3,5: $(pdfinfo "$work/again1/week.pdf" | sed -n 's/^Title: *//p')"
+
 # --- failures: one line, no file -------------------------------------------
 err=$("$tovak" 10 --count 50 -o /dev/full 2>&1 >/dev/null --format pdf)
 if [[ $err == "tovak: cannot write '/dev/full': No space left on device" ]]; then pass; else fail "PDF to /dev/full: '$err'"; fi

@@ -9,6 +9,7 @@
 
 #include "number_column.h"
 #include "record_fixtures.h"
+#include "sheet_texts.h"
 #include "terminal_key.h"
 #include "terminal_lines.h"
 #include "terminal_sheet.h"
@@ -100,6 +101,27 @@ TEST(TerminalSheet, GoldenSheetsOfEveryLevelReadBackColumnByColumn) {
         std::string(TOVAK_GOLDEN_DIR) + "/L" + std::to_string(level) + "_S1.txt"));
     SCOPED_TRACE("level " + std::to_string(level));
     ExpectChainsReadBack(FormatTerminalSheet(read_sheet(record, 1)), record);
+  }
+}
+
+// As on the printed pages: where answers are rounded (levels 1 to 4), the
+// sheet says how, once, before the questions it concerns.
+TEST(TerminalSheet, RoundingInstructionStandsAboveRoundedQuestions) {
+  for (int level = 1; level <= 10; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const Worksheet record = testing::RecordFromText(testing::ReadTextFile(
+        std::string(TOVAK_GOLDEN_DIR) + "/L" + std::to_string(level) + "_S1.txt"));
+    const std::string text = FormatTerminalSheet(read_sheet(record, 1));
+    const size_t instruction = text.find(kRoundingInstruction);
+    if (level > 4) {
+      EXPECT_EQ(instruction, std::string::npos);
+      continue;
+    }
+    ASSERT_NE(instruction, std::string::npos) << text;
+    EXPECT_EQ(text.find(kRoundingInstruction, instruction + 1), std::string::npos);
+    EXPECT_LT(text.find(kChainSectionTitle), instruction);
+    EXPECT_LT(instruction, text.find(kProductSectionTitle));
+    for (const std::string& line : Lines(text)) EXPECT_LE(line.size(), size_t{kTerminalWidth});
   }
 }
 
