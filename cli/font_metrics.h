@@ -20,6 +20,11 @@ inline constexpr double kWidthMargin = 1.03;
 // The printed width of a number text in em (an upper estimate).
 double NumberWidthEm(std::string_view text);
 
+// The width of a label in em: `latin_em` for each letter of an alphabet,
+// a whole em for each Chinese or Japanese character, nothing for marks that
+// join the letter before them.
+double LabelWidthEm(std::string_view text, double latin_em, double wide_em = 1.0);
+
 // The largest type up to `max_mm` at which `em` fits `room_mm`.
 double FittingFont(double em, double room_mm, double max_mm);
 

@@ -13,23 +13,24 @@ namespace {
 
 constexpr double kKeyHeadingFontMm = 4.2;
 
-void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
+void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top,
+            const page::PageLocale& locale) {
   const Sheet& sheet = keyed.sheet;
   const LevelPageSizes& sizes = PageSizesOf(sheet.level);
   const KeySizes& k = sizes.key;
-  std::string heading = "Answer key  \xc2\xb7  ";
+  std::string heading = locale.Tr("Answer key") + "  \xc2\xb7  ";
   if (keyed.total > 1) {
-    heading += SheetPosition(keyed.index, keyed.total) + "  \xc2\xb7  ";
+    heading += SheetPosition(keyed.index, keyed.total, locale) + "  \xc2\xb7  ";
   }
-  heading += "Level " + std::to_string(sheet.level) + "  \xc2\xb7  Seed " +
-             std::to_string(keyed.sheet.seed);
+  heading += locale.Tr("Level {1}", {locale.Count(sheet.level)}) + "  \xc2\xb7  " +
+             locale.Tr("Seed {1}", {std::to_string(keyed.sheet.seed)});
   AddText(page, heading, 0, top + 4.6, kKeyHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
   page.rules.push_back({0, top + 6.0, kPrintWidthMm, 0.3});
   top += 7.0;
 
   const auto answers = ChainAnswerTexts(sheet);
   if (!answers.empty()) {
-    AddText(page, std::string(kChainSectionTitle), 0, top + 4.0, k.number_font_mm,
+    AddText(page, locale.Tr(kChainSectionTitle), 0, top + 4.0, k.number_font_mm,
             TextAlign::kLeft, TextStyle::kBold);
     top += 5.0;
     const ChainSizes& c = sizes.chains;
@@ -42,12 +43,13 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
     for (size_t i = 0; i < answers.size(); ++i) {
       const size_t row = i / per_row;  // the sheet's row of chains
       const double row_top = top + static_cast<double>(row) * k.chain_row_mm;
-      const double right =
-          static_cast<double>(i % per_row + 1) * c.column_mm - kCellPaddingMm;
-      AddText(page, std::to_string(i + 1), right, row_top + 4.0, k.number_font_mm,
-              TextAlign::kRight, TextStyle::kBold);
-      AddText(page, std::string(answers[i]), right, row_top + 9.4, font, TextAlign::kRight,
-              TextStyle::kNumber);
+      const double cell_right = static_cast<double>(i % per_row + 1) * c.column_mm;
+      const double right = cell_right - kCellPaddingMm;
+      AddNumberInCell(page, locale.Count(static_cast<long long>(i + 1)), right, row_top + 4.0,
+                      k.number_font_mm, TextAlign::kRight, TextStyle::kBold,
+                      cell_right - c.column_mm, cell_right);
+      AddNumberInCell(page, locale.Number(answers[i]), right, row_top + 9.4, font,
+                      TextAlign::kRight, TextStyle::kNumber, cell_right - c.column_mm, cell_right);
     }
     const size_t rows = (answers.size() + per_row - 1) / per_row;
     top += static_cast<double>(rows) * k.chain_row_mm;
@@ -61,14 +63,16 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
   for (size_t t = 0; t < 2; ++t) {
     const double x = static_cast<double>(t) * (table_width + kOperationsGapMm);
     if (tables[t].answers.empty()) continue;
-    AddText(page, std::string(titles[t]), x, top + 4.0, k.number_font_mm, TextAlign::kLeft,
+    AddText(page, locale.Tr(titles[t]), x, top + 4.0, k.number_font_mm, TextAlign::kLeft,
             TextStyle::kBold);
     for (size_t i = 0; i < tables[t].answers.size(); ++i) {
       const double baseline = top + 5.0 + static_cast<double>(i + 1) * k.operation_row_mm - 0.6;
-      AddText(page, std::to_string(i + 1) + ".", x + kIndexColumnMm - 1.5, baseline,
-              k.number_font_mm, TextAlign::kRight, TextStyle::kBold);
-      AddText(page, std::string(tables[t].answers[i]), x + kIndexColumnMm + k.answer_column_mm,
-              baseline, k.font_mm, TextAlign::kRight, TextStyle::kNumber);
+      AddText(page, locale.Count(static_cast<long long>(i + 1)) + ".", x + kIndexColumnMm - 1.5,
+              baseline, k.number_font_mm, TextAlign::kRight, TextStyle::kBold);
+      const double answer_right = x + kIndexColumnMm + k.answer_column_mm;
+      AddNumberInCell(page, locale.Number(tables[t].answers[i]), answer_right, baseline,
+                      k.font_mm, TextAlign::kRight, TextStyle::kNumber,
+                      x + kIndexColumnMm, answer_right + kCellPaddingMm);
     }
   }
 }
@@ -86,7 +90,8 @@ double KeyHeight(const Sheet& sheet) {
          5.0;
 }
 
-std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets) {
+std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets,
+                                        const page::PageLocale& locale) {
   std::vector<PrintedPage> pages;
   double top = 0;
   for (const KeyedSheet& keyed : sheets) {
@@ -95,8 +100,11 @@ std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets) {
       pages.emplace_back().kind = PageKind::kKeys;
       top = 0;
     }
-    AddKey(pages.back(), keyed, top);
+    AddKey(pages.back(), keyed, top, locale);
     top += height;
+  }
+  if (locale.right_to_left()) {
+    for (PrintedPage& page : pages) MirrorPage(page);
   }
   return pages;
 }

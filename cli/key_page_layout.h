@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "page_locale.h"
 #include "printed_page.h"
 #include "sheet.h"
 
@@ -25,6 +26,8 @@ struct KeyedSheet {
 double KeyHeight(const Sheet& sheet);
 
 // The keys of `sheets` in order, on as few pages as they fill.
-std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets);
+// `locale` gives their labels and numbers.
+std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets,
+                                        const page::PageLocale& locale = {});
 
 }  // namespace tovak::cli

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "page_locale.h"
 #include "printed_page.h"
 #include "sheet.h"
 
@@ -22,7 +23,9 @@ struct PageHeading {
   std::string reprint;   // the command that prints this page again
 };
 
-PrintedPage LayOutSheetPage(const Sheet& sheet, const PageHeading& heading);
+// `locale` gives the page's labels and numbers, and the side it reads from.
+PrintedPage LayOutSheetPage(const Sheet& sheet, const PageHeading& heading,
+                            const page::PageLocale& locale = {});
 
 // The number of questions a sheet's score counts.
 int QuestionCount(const Sheet& sheet);

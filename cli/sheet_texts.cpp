@@ -1,6 +1,10 @@
 #include "sheet_texts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+
+#include "font_metrics.h"
 
 namespace tovak::cli {
 namespace {
@@ -59,12 +63,46 @@ std::string LevelsLabel(const std::vector<int>& levels) {
   return label;
 }
 
-std::string DateLine(std::string_view date) {
-  return "Date " + std::string(date.empty() ? kDateBlank : date);
+namespace {
+
+constexpr double kLetterEm = 0.62;      // a letter of DejaVu Sans, about
+constexpr double kUnderscoreEm = 0.5;  // "_" in DejaVu Sans
+
+// "Label ____" with as many fewer blanks as the translated label is wider
+// than the English one, and never fewer than half of them.
+std::string PupilLine(std::string_view english, std::string_view blanks,
+                      const page::PageLocale& locale) {
+  const std::string label = locale.Tr(english);
+  const double extra_em = LabelWidthEm(label, kLetterEm) - LabelWidthEm(english, kLetterEm);
+  const auto fewer = static_cast<long>(std::ceil(extra_em / kUnderscoreEm));
+  const auto count = static_cast<long>(blanks.size());
+  return label + " " + std::string(static_cast<size_t>(std::clamp(count - fewer, count / 2, count)),
+                                   '_');
 }
 
-std::string SheetPosition(int index, int total) {
-  return "Sheet " + std::to_string(index + 1) + " of " + std::to_string(total);
+}  // namespace
+
+std::string DateLine(std::string_view date, const page::PageLocale& locale) {
+  if (date.empty()) return PupilLine(page::Label("Date"), kDateBlank, locale);
+  return locale.Tr("Date") + " " + page::LocalizedDigits(date, locale.symbols());
+}
+
+std::string NameLine(const page::PageLocale& locale) {
+  return PupilLine(page::Label("Name"), kNameLine.substr(kNameLine.find('_')), locale);
+}
+
+std::string TimeLine(const page::PageLocale& locale) {
+  return PupilLine(page::Label("Time"), kTimeLine.substr(kTimeLine.find('_')), locale);
+}
+
+std::string RoundingInstruction(const page::PageLocale& locale) {
+  return locale.Tr("Round decimal answers to two places, a half up: {1} is {2}, {3} is {4}.",
+                   {locale.Number("0.125"), locale.Number("0.13"), locale.Number("0.124"),
+                    locale.Number("0.12")});
+}
+
+std::string SheetPosition(int index, int total, const page::PageLocale& locale) {
+  return locale.Tr("Sheet {1} of {2}", {locale.Count(index + 1), locale.Count(total)});
 }
 
 }  // namespace tovak::cli

@@ -7,22 +7,25 @@
 #include <string_view>
 #include <vector>
 
+#include "page_locale.h"
 #include "sheet.h"
 
 namespace tovak::cli {
 
 // Section names shared by the sheet layouts.
-inline constexpr std::string_view kChainSectionTitle = "Addition and subtraction";
-inline constexpr std::string_view kProductSectionTitle = "Multiplication";
-inline constexpr std::string_view kQuotientSectionTitle = "Division";
+inline constexpr std::string_view kChainSectionTitle = page::Label("Addition and subtraction");
+inline constexpr std::string_view kProductSectionTitle = page::Label("Multiplication");
+inline constexpr std::string_view kQuotientSectionTitle = page::Label("Division");
 
 // One line above the chains, at every level, for a child to follow.
 inline constexpr std::string_view kChainInstruction =
-    "Add and subtract down each column. Write the answer in the box below it.";
+    page::Label("Add and subtract down each column. Write the answer in the box below it.");
 // Above the multiplications and divisions of levels 1 to 4. Every decimal
 // answer there is its exact value rounded to two places, a half rounded up.
 inline constexpr std::string_view kRoundingInstruction =
     "Round decimal answers to two places, a half up: 0.125 is 0.13, 0.124 is 0.12.";
+// The same in the page's language, its examples in the language's numbers.
+std::string RoundingInstruction(const page::PageLocale& locale);
 
 // The pupil's lines at the head of a sheet: blanks to write on, or the date
 // the teacher printed the sheet for.
@@ -30,7 +33,12 @@ inline constexpr std::string_view kNameLine = "Name ____________________________
 inline constexpr std::string_view kTimeLine = "Time ______";
 inline constexpr std::string_view kDateBlank = "______________";
 // "Date ______________", or "Date 2026-12-24" for a sheet printed with a date.
-std::string DateLine(std::string_view date);
+std::string DateLine(std::string_view date, const page::PageLocale& locale = {});
+// kNameLine and kTimeLine in the page's language, their blanks shortened
+// by as much as the label is longer than the English, so that each line
+// keeps its room on the page.
+std::string NameLine(const page::PageLocale& locale);
+std::string TimeLine(const page::PageLocale& locale);
 
 // The questions "a op b = answer" of a multiplication or division section.
 struct OperationTexts {
@@ -50,6 +58,6 @@ std::string SheetLabel(const Sheet& sheet);
 std::string LevelsLabel(const std::vector<int>& levels);
 
 // "Sheet 2 of 30": where sheet `index` (0-based) stands in a set of `total`.
-std::string SheetPosition(int index, int total);
+std::string SheetPosition(int index, int total, const page::PageLocale& locale = {});
 
 }  // namespace tovak::cli

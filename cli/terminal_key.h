@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "page_locale.h"
 #include "sheet.h"
 
 namespace tovak::cli {
 
-std::string FormatTerminalKey(const Sheet& sheet);
+std::string FormatTerminalKey(const Sheet& sheet, const page::PageLocale& locale = {});
 
 }  // namespace tovak::cli

@@ -6,10 +6,11 @@
 
 #include <string>
 
+#include "page_locale.h"
 #include "sheet.h"
 
 namespace tovak::cli {
 
-std::string FormatTerminalSheet(const Sheet& sheet);
+std::string FormatTerminalSheet(const Sheet& sheet, const page::PageLocale& locale = {});
 
 }  // namespace tovak::cli

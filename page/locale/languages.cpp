@@ -12,18 +12,18 @@ constexpr std::string_view kLatinPackage = "fonts-dejavu-core";
 // English first; the rest sorted by code, as LanguageList prints them.
 constexpr Language kLanguages[] = {
     {"en", "English", false, kLatinSans, kLatinPackage},
-    {"ar", "Arabic", true, "Noto Sans Arabic", "fonts-noto-core"},
+    {"ar", "Arabic", true, "Noto Sans Arabic, DejaVu Sans", "fonts-noto-core"},
     {"de", "German", false, kLatinSans, kLatinPackage},
     {"es", "Spanish", false, kLatinSans, kLatinPackage},
-    {"fa", "Persian", true, "Noto Sans Arabic", "fonts-noto-core"},
+    {"fa", "Persian", true, "Noto Sans Arabic, DejaVu Sans", "fonts-noto-core"},
     {"fr", "French", false, kLatinSans, kLatinPackage},
-    {"hi", "Hindi", false, "Noto Sans Devanagari", "fonts-noto-core"},
+    {"hi", "Hindi", false, "DejaVu Sans, Noto Sans Devanagari", "fonts-noto-core"},
     {"id", "Indonesian", false, kLatinSans, kLatinPackage},
-    {"ja", "Japanese", false, "Noto Sans CJK JP", "fonts-noto-cjk"},
+    {"ja", "Japanese", false, "DejaVu Sans, Noto Sans CJK JP", "fonts-noto-cjk"},
     {"ms", "Malay", false, kLatinSans, kLatinPackage},
     {"pt_BR", "Portuguese (Brazil)", false, kLatinSans, kLatinPackage},
     {"tr", "Turkish", false, kLatinSans, kLatinPackage},
-    {"zh_CN", "Chinese (simplified)", false, "Noto Sans CJK SC", "fonts-noto-cjk"},
+    {"zh_CN", "Chinese (simplified)", false, "DejaVu Sans, Noto Sans CJK SC", "fonts-noto-cjk"},
 };
 
 std::string Lower(std::string_view text) {

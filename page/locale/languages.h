@@ -14,8 +14,10 @@ struct Language {
   std::string_view code;  // as --lang takes it and po/ names it: "de", "pt_BR"
   std::string_view name;  // in English, for lists of languages
   bool right_to_left = false;
-  // The fonts that draw the language's labels, as a Pango or CSS family
-  // list; numbers and the reprint command keep the sheet's own fonts.
+  // The fonts that draw the language's labels and numbers, a family list
+  // ("DejaVu Sans, Noto Sans CJK JP") for Pango and CSS: the script's own
+  // font first where it also draws the digits and punctuation it goes with,
+  // after DejaVu Sans where DejaVu's digits and Latin letters should stay.
   std::string_view sans_family;
   std::string_view font_package;  // Debian's package of those fonts
 };

@@ -14,7 +14,15 @@ std::string PageLocale::Tr(std::string_view english,
 }
 
 std::string PageLocale::Number(std::string_view record_text) const {
-  return LocalizedNumber(record_text, *symbols_);
+  std::string text = LocalizedNumber(record_text, *symbols_);
+  // Arabic's minus begins with a right-to-left mark, which would put the
+  // sign at the right of the digits; a page's numbers read from the left,
+  // the sign first, so that they line up by place value in their columns.
+  constexpr std::string_view kArabicLetterMark = "\u061c";
+  if (text.starts_with(kArabicLetterMark)) {
+    text.replace(0, kArabicLetterMark.size(), "\u200e");
+  }
+  return text;
 }
 
 std::string PageLocale::Count(long long value) const {

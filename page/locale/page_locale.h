@@ -12,6 +12,10 @@
 
 namespace tovak::page {
 
+// Marks an English label kept in a constant, so that xgettext finds it for
+// the catalogs as it finds the texts of PageLocale::Tr (--keyword=Label).
+constexpr std::string_view Label(std::string_view english) { return english; }
+
 class PageLocale {
  public:
   PageLocale() : PageLocale(English(), Digits::kLanguage) {}
@@ -23,10 +27,11 @@ class PageLocale {
 
   // The label `english` in the page's language, its placeholders {1}, {2},
   // ... replaced by `args`, in whatever order the translation puts them.
-  // Every call's English text is in po/tovak.pot (xgettext --keyword=Tr).
+  // Every English text is in po/tovak.pot (xgettext --keyword=Tr).
   std::string Tr(std::string_view english, std::initializer_list<std::string_view> args = {}) const;
 
-  // A number of the record ("-1,234.56") as the page prints it.
+  // A number of the record ("-1,234.56") as the page prints it: in the
+  // language's symbols, read from the left in every language.
   std::string Number(std::string_view record_text) const;
   // A count or index (chain 7, 30 questions, level 3): digits only.
   std::string Count(long long value) const;

@@ -42,11 +42,13 @@ def main():
         print("skipped: gettext's tools (Debian: gettext) are not installed")
         return 77
     failures = []
-    sources = sorted(glob.glob(os.path.join(root, "page", "**", "*.cpp"), recursive=True) +
-                     glob.glob(os.path.join(root, "cli", "**", "*.cpp"), recursive=True))
+    sources = sorted(path for folder in ("page", "cli") for ext in ("cpp", "h")
+                     for path in glob.glob(os.path.join(root, folder, "**", "*." + ext),
+                                           recursive=True))
     with tempfile.TemporaryDirectory() as work:
         extracted = os.path.join(work, "code.pot")
-        subprocess.run(["xgettext", "--language=C++", "--keyword=Tr", "--from-code=UTF-8",
+        subprocess.run(["xgettext", "--language=C++", "--keyword=Tr", "--keyword=Label",
+                        "--from-code=UTF-8",
                         "--force-po", "-o", extracted] + sources, check=True)
         in_code = set(entries(extracted))
     template = set(entries(os.path.join(root, "po", "tovak.pot")))

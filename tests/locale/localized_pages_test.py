@@ -1,0 +1,253 @@
+#!/usr/bin/env python3
+"""The tool's PDF and HTML pages in every shipped language, read back.
+
+For each language a set of a level 3 and a level 7 sheet with their keys is
+printed as PDF and as HTML. The text of the pages (pdftotext; the HTML's
+text) must hold the language's labels, and every question and answer of the
+record, read with that language's digits and separators, must be on its
+pages with the record's value. Persian and Arabic pages read from the right:
+their heading stands at the right edge, where every other language's stands
+at the left. Scripts beyond Latin embed their Noto fonts (pdffonts).
+
+Usage: localized_pages_test.py TOVAK PO_DIR WORK_DIR
+Exit 77 (skipped) without poppler-utils, unless CI is set.
+"""
+import collections
+import decimal
+import html.parser
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+# How each language writes numbers (CLDR): digits, decimal and group separator.
+LATIN = "0123456789"
+SYMBOLS = {
+    "en": (LATIN, ".", ","), "ja": (LATIN, ".", ","), "zh_CN": (LATIN, ".", ","),
+    "ms": (LATIN, ".", ","), "hi": (LATIN, ".", ","),
+    "es": (LATIN, ",", "."), "pt_BR": (LATIN, ",", "."), "de": (LATIN, ",", "."),
+    "tr": (LATIN, ",", "."), "id": (LATIN, ",", "."), "fr": (LATIN, ",", "\u202f"),
+    "fa": ("۰۱۲۳۴۵۶۷۸۹", "٫", "٬"), "ar": ("٠١٢٣٤٥٦٧٨٩", "٫", "٬"),
+}
+# The fonts a language's pages must embed beyond DejaVu.
+FONTS = {"fa": "NotoSansArabic", "ar": "NotoSansArabic", "hi": "NotoSansDevanagari",
+         "zh_CN": "NotoSansCJK", "ja": "NotoSansCJK"}
+RIGHT_TO_LEFT = {"fa", "ar"}
+BIDI_MARKS = dict.fromkeys(map(ord, "\u200e\u200f\u061c\u2066\u2067\u2068\u2069"))
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL: " + message)
+
+
+def catalog(path):
+    """English -> translation of a .po file (one-line strings, as po/ has them)."""
+    entries, msgid = {}, None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("msgid "):
+                msgid = eval(line[6:])  # a C string literal
+            elif line.startswith("msgstr ") and msgid:
+                entries[msgid] = eval(line[7:])
+    return entries
+
+
+def number_pattern(lang):
+    digits, point, group = SYMBOLS[lang]
+    d = "[" + digits + "]"
+    return re.compile("^[\u2212-]?" + d + "+(?:" + re.escape(group) + d + "+)*(?:" +
+                      re.escape(point) + d + "+)?$")
+
+
+def value_of(token, lang):
+    """The value of a page's number token in the language's symbols, or None."""
+    digits, point, group = SYMBOLS[lang]
+    token = token.translate(BIDI_MARKS)
+    if not number_pattern(lang).match(token):
+        return None
+    plain = token.replace(group, "").replace(point, ".").replace("\u2212", "-")
+    plain = "".join(str(digits.index(c)) if c in digits else c for c in plain)
+    return decimal.Decimal(plain)
+
+
+def record_values(line):
+    """The question texts and the answers of one line of the record's text."""
+    groups = [g for g in line.split("#")[1:] if g]
+    questions, answers = [], []
+    for g in groups:
+        fields = g.split("@")[:-1] if g.endswith("@") else g.split("@")
+        questions += fields[:-1]
+        answers.append(fields[-1])
+    as_value = lambda t: decimal.Decimal(t.replace(",", ""))
+    return [as_value(q) for q in questions], [as_value(a) for a in answers]
+
+
+def tokens(text):
+    # Not str.split(): the narrow no-break space inside French numbers is no
+    # break between words.
+    return [t for t in re.split(r"[ \t\n\f\r]+", text.translate(BIDI_MARKS)) if t]
+
+
+def missing_values(expected, page_tokens, lang):
+    found = collections.Counter(v for v in (value_of(t, lang) for t in page_tokens) if v is not None)
+    need = collections.Counter(expected)
+    return sorted((need - found).elements())
+
+
+def squeeze(text):
+    return re.sub(r"\s+", "", text.translate(BIDI_MARKS))
+
+
+def run(args, env=None):
+    return subprocess.run(args, capture_output=True, text=True, env=env)
+
+
+class HtmlPages(html.parser.HTMLParser):
+    """The text of each page section of the tool's HTML, and its first span."""
+
+    def __init__(self):
+        super().__init__()
+        self.pages, self.in_span, self.depth = [], False, 0
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        if tag == "section":
+            self.pages.append({"class": attrs.get("class", ""), "dir": attrs.get("dir", ""),
+                               "texts": []})
+        elif tag == "span" and self.pages:
+            self.in_span = True
+            self.pages[-1]["texts"].append({"style": attrs.get("style", ""), "text": ""})
+
+    def handle_endtag(self, tag):
+        if tag == "span":
+            self.in_span = False
+
+    def handle_data(self, data):
+        if self.in_span and self.pages:
+            self.pages[-1]["texts"][-1]["text"] += data
+
+
+def labels_for(lang, tr, level):
+    """Texts every sheet of `level` shows, and those of its key page."""
+    digits = SYMBOLS[lang][0]
+    count = lambda n: "".join(digits[int(c)] for c in str(n))
+    sheet = [tr("Level {1}").replace("{1}", count(level)), tr("Name"), tr("Date"), tr("Time"),
+             tr("Score"), tr("Addition and subtraction"),
+             tr("Add and subtract down each column. Write the answer in the box below it."),
+             tr("To print this sheet again:")]
+    if level <= 6:
+        sheet += [tr("Multiplication"), tr("Division")]
+    return sheet, [tr("Answer key")]
+
+
+def check_language(tovak, lang, tr, work, sets):
+    pdf, page_html = os.path.join(work, lang + ".pdf"), os.path.join(work, lang + ".html")
+    base = [tovak, "3,7", "--seed", "11", "--lang", lang]
+    for out in (pdf, page_html):
+        done = run(base + ["-o", out])
+        if done.returncode != 0:
+            fail(f"{lang}: {' '.join(base)} -o {out}: {done.stderr.strip()}")
+            return
+    # PDF: two sheets, then their keys.
+    pages = []
+    for number in range(1, 4):
+        text = run(["pdftotext", "-f", str(number), "-l", str(number), "-enc", "UTF-8", pdf,
+                    "-"]).stdout
+        pages.append(text)
+    keys = pages[2]
+    for index, (level, (questions, answers)) in enumerate(sets):
+        sheet_labels, key_labels = labels_for(lang, tr, level)
+        for label in sheet_labels:
+            if squeeze(label) not in squeeze(pages[index]):
+                fail(f"{lang}: PDF sheet of level {level} lacks {label!r}")
+        for label in key_labels:
+            if squeeze(label) not in squeeze(keys):
+                fail(f"{lang}: PDF key lacks {label!r}")
+        absent = missing_values(questions, tokens(pages[index]), lang)
+        if absent:
+            fail(f"{lang}: PDF sheet of level {level} lacks the values {absent[:5]}")
+        absent = missing_values(answers, tokens(keys), lang)
+        if absent:
+            fail(f"{lang}: PDF key of level {level} lacks the answers {absent[:5]}")
+    # Where the heading stands: its words' box on the first page.
+    bbox = run(["pdftotext", "-f", "1", "-l", "1", "-bbox", pdf, "-"]).stdout
+    width = float(re.search(r'<page width="([\d.]+)"', bbox).group(1))
+    heading = tr("Level {1}").replace("{1}", "").strip().split()[0]
+    boxes = [(float(a), float(b)) for a, b, w in re.findall(
+        r'<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>', bbox)
+        if squeeze(heading) in squeeze(html.unescape(w))]
+    if not boxes:
+        fail(f"{lang}: the heading word {heading!r} is not on the first page")
+    else:
+        x_min, x_max = boxes[0]
+        if lang in RIGHT_TO_LEFT and not x_max > 0.8 * width:
+            fail(f"{lang}: heading at {x_min:.0f}-{x_max:.0f} of {width:.0f} pt, not at the right")
+        if lang not in RIGHT_TO_LEFT and not x_min < 0.2 * width:
+            fail(f"{lang}: heading at {x_min:.0f}-{x_max:.0f} of {width:.0f} pt, not at the left")
+    fonts = run(["pdffonts", pdf]).stdout
+    if lang in FONTS and not re.search(FONTS[lang] + r".*\byes\b", fonts):
+        fail(f"{lang}: the PDF does not embed {FONTS[lang]}:\n{fonts}")
+
+    # HTML: the same pages, the same checks on their text.
+    parser = HtmlPages()
+    with open(page_html, encoding="utf-8") as f:
+        parser.feed(f.read())
+    sheets = [p for p in parser.pages if "sheet" in p["class"]]
+    key_pages = [p for p in parser.pages if "keys" in p["class"]]
+    if len(sheets) != 2 or not key_pages:
+        fail(f"{lang}: HTML has {len(sheets)} sheets and {len(key_pages)} key pages")
+        return
+    key_text = " ".join(t["text"] for p in key_pages for t in p["texts"])
+    for index, (level, (questions, answers)) in enumerate(sets):
+        page = sheets[index]
+        text = " ".join(t["text"] for t in page["texts"])
+        sheet_labels, key_labels = labels_for(lang, tr, level)
+        for label in sheet_labels:
+            if squeeze(label) not in squeeze(text):
+                fail(f"{lang}: HTML sheet of level {level} lacks {label!r}")
+        for label in key_labels:
+            if squeeze(label) not in squeeze(key_text):
+                fail(f"{lang}: HTML key lacks {label!r}")
+        absent = missing_values(questions, [t["text"] for t in page["texts"]] + tokens(text), lang)
+        if absent:
+            fail(f"{lang}: HTML sheet of level {level} lacks the values {absent[:5]}")
+        absent = missing_values(answers, tokens(key_text), lang)
+        if absent:
+            fail(f"{lang}: HTML key of level {level} lacks the answers {absent[:5]}")
+        right_to_left = page["dir"] == "rtl"
+        if right_to_left != (lang in RIGHT_TO_LEFT):
+            fail(f"{lang}: HTML sheet has dir={page['dir']!r}")
+        first = page["texts"][0]["style"]  # the heading is the page's first text
+        anchored = "right:0mm" in first.replace(" ", "") if lang in RIGHT_TO_LEFT else \
+            "left:0mm" in first.replace(" ", "")
+        if not anchored:
+            fail(f"{lang}: HTML heading placed {first!r}")
+
+
+def main():
+    tovak, po_dir, work = sys.argv[1:4]
+    for tool in ("pdftotext", "pdffonts"):
+        if shutil.which(tool) is None:
+            if os.environ.get("CI"):
+                print(f"FAIL: {tool} not found (Debian package poppler-utils)")
+                return 1
+            print(f"SKIPPED: {tool} not found (Debian package poppler-utils)")
+            return 77
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    text = run([tovak, "3,7", "--seed", "11", "--format", "text"]).stdout.splitlines()
+    sets = [(int(line.split("#")[0]), record_values(line)) for line in text]
+    languages = ["en"] + sorted(os.path.splitext(f)[0] for f in os.listdir(po_dir)
+                                if f.endswith(".po"))
+    for lang in languages:
+        entries = {} if lang == "en" else catalog(os.path.join(po_dir, lang + ".po"))
+        check_language(tovak, lang, lambda english: entries.get(english, english), work, sets)
+    print(f"{len(languages)} languages, {len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
