@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "message_quoting.h"
+#include "locale/languages.h"
+#include "output/message_quoting.h"
 
 namespace tovak::cli {
 namespace {
@@ -109,6 +110,12 @@ std::optional<KeyMode> ParseKeyMode(const std::string& text) {
 std::optional<Paper> ParsePaper(const std::string& text) {
   if (text == "a4" || text == "A4") return Paper::kA4;
   if (text == "letter" || text == "Letter") return Paper::kLetter;
+  return std::nullopt;
+}
+
+std::optional<page::Digits> ParseDigitsOption(const std::string& text) {
+  if (text == "latin") return page::Digits::kLatin;
+  if (text == "native") return page::Digits::kNative;
   return std::nullopt;
 }
 
@@ -240,6 +247,21 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return UsageError("a title is one line");
       }
       options.title = *value;
+    } else if (name == "--lang") {
+      const auto value = take_value();
+      if (!value) return UsageError("option '--lang' needs a value");
+      const page::Language* language = page::MatchLanguage(*value);
+      if (language == nullptr) {
+        return UsageError("unknown language " + QuotedForMessage(*value) +
+                          "; the languages are " + page::LanguageList());
+      }
+      options.lang = language->code;
+      options.lang_given = true;
+    } else if (name == "--digits") {
+      const auto digits = value_as(ParseDigitsOption, "digits must be latin or native");
+      if (!digits) return UsageError(error);
+      options.digits = *digits;
+      options.lang_given = true;
     } else {
       return UsageError("unknown option " + QuotedForMessage(argument));
     }
@@ -273,6 +295,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (options.title && !printed) {
     return UsageError("--title applies only to the pdf and html formats");
+  }
+  if (options.lang_given && !printed_keys) {
+    return UsageError("--lang and --digits apply only to the terminal, html and pdf formats");
   }
   return parsed;
 }

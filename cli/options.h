@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "locale/number_symbols.h"
+
+#include "page_options.h"
+
 namespace tovak::cli {
 
 enum class Format { kTerminal, kText, kJson, kHtml, kPdf };
 
-// Which pages of answer keys a run prints: after all sheets, none, or only
-// the keys (for the teacher, never seen by the pupils).
-enum class KeyMode { kAfter, kNone, kOnly };
-
-enum class Paper { kA4, kLetter };
+using page::KeyMode;
+using page::Paper;
 
 // The most sheets one run makes: a typo of a few extra digits in --count
 // must not fill a disk.
@@ -40,6 +41,11 @@ struct Options {
   std::optional<Paper> paper;  // --paper; the PDF is A4 without it
   std::optional<std::string> title;
   std::optional<int> jobs;  // threads making sheets; absent: one per processor
+  // The language of the printed pages: a code of the page library's
+  // languages (--lang); empty: the environment's (environment_language.h).
+  std::string lang;
+  page::Digits digits = page::Digits::kLanguage;  // --digits
+  bool lang_given = false;                        // --lang or --digits
   // Not from the command line: the date a PDF is stamped with (source_date.h).
   std::optional<std::string> creation_date;
 
@@ -71,6 +77,7 @@ std::optional<Format> ParseFormat(const std::string& text);
 std::optional<std::vector<int>> ParseLevels(const std::string& text);
 std::optional<KeyMode> ParseKeyMode(const std::string& text);
 std::optional<Paper> ParsePaper(const std::string& text);
+std::optional<page::Digits> ParseDigitsOption(const std::string& text);
 // The format a file name's extension names (.pdf, .html, .htm, .json, .txt).
 std::optional<Format> FormatOfFileName(const std::string& path);
 // The option's own word for a format ("pdf").

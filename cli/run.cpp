@@ -5,14 +5,15 @@
 
 #include <unistd.h>
 
+#include "environment_language.h"
 #include "format_writer.h"
 #include "options.h"
-#include "output.h"
-#include "reprint_command.h"
-#include "seeds.h"
-#include "sheet_source.h"
+#include "output/output.h"
+#include "output/reprint_command.h"
+#include "pipeline/seeds.h"
+#include "pipeline/sheet_source.h"
+#include "pipeline/threaded_sheet_stream.h"
 #include "source_date.h"
-#include "threaded_sheet_stream.h"
 #include "usage.h"
 
 namespace tovak::cli {
@@ -85,6 +86,9 @@ int RunTool(const std::vector<std::string>& arguments) {
   }
 
   Options options = parsed.options;
+  if (options.lang.empty()) {
+    options.lang = LanguageFromEnvironment([](const char* name) { return std::getenv(name); });
+  }
   if (options.format == Format::kPdf) {
     const SourceDate source_date = SourceDateOf(std::getenv("SOURCE_DATE_EPOCH"));
     if (!source_date.error.empty()) {

@@ -1,4 +1,4 @@
-#include "catalogs.h"
+#include "locale/catalogs.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "languages.h"
+#include "locale/languages.h"
 
 #include <algorithm>
 #include <cctype>

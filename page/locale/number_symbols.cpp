@@ -1,4 +1,4 @@
-#include "number_symbols.h"
+#include "locale/number_symbols.h"
 
 #include <optional>
 

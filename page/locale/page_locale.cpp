@@ -1,6 +1,6 @@
-#include "page_locale.h"
+#include "locale/page_locale.h"
 
-#include "catalogs.h"
+#include "locale/catalogs.h"
 
 namespace tovak::page {
 
@@ -27,6 +27,11 @@ std::string PageLocale::Number(std::string_view record_text) const {
 
 std::string PageLocale::Count(long long value) const {
   return LocalizedDigits(std::to_string(value), *symbols_);
+}
+
+PageLocale LocaleOf(std::string_view lang, Digits digits) {
+  const Language* language = MatchLanguage(lang);
+  return PageLocale(language != nullptr ? *language : English(), digits);
 }
 
 std::string FillPlaceholders(std::string_view pattern,

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "languages.h"
-#include "number_symbols.h"
+#include "locale/languages.h"
+#include "locale/number_symbols.h"
 
 namespace tovak::page {
 
@@ -40,6 +40,10 @@ class PageLocale {
   const Language* language_;
   const NumberSymbols* symbols_;
 };
+
+// The locale of a language code or locale name (MatchLanguage); English
+// for one that matches no language.
+PageLocale LocaleOf(std::string_view lang, Digits digits);
 
 // The positional placeholders {1} to {9} of `pattern` replaced by `args`;
 // a placeholder without an argument is kept as it stands.

@@ -1,10 +1,10 @@
-#include "languages.h"
+#include "locale/languages.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "catalogs.h"
+#include "locale/catalogs.h"
 
 namespace tovak::page {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "number_symbols.h"
+#include "locale/number_symbols.h"
 
 namespace tovak::page {
 namespace {

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "languages.h"
-#include "number_symbols.h"
+#include "locale/languages.h"
+#include "locale/number_symbols.h"
 
 namespace tovak::page {
 namespace {

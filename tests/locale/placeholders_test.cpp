@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "page_locale.h"
+#include "locale/page_locale.h"
 
 namespace tovak::page {
 namespace {
