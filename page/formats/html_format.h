@@ -14,10 +14,10 @@ namespace tovak::page {
 
 // On screen only: how to print the document without the browser's
 // headers and footers.
-inline constexpr std::string_view kPrintNote =
+inline constexpr std::string_view kPrintNote = Label(
     "To print: choose A4 or Letter at 100% scale. Each page carries its own margins, so "
     "switch off the browser's headers and footers (or set its margins to none). "
-    "tovak can also write the PDF itself: --format pdf, or -o sheets.pdf.";
+    "tovak can also write the PDF itself: --format pdf, or -o sheets.pdf.");
 
 class HtmlWriter final : public PrintedWriter {
  public:

@@ -34,7 +34,9 @@ SYMBOLS = {
 FONTS = {"fa": "NotoSansArabic", "ar": "NotoSansArabic", "hi": "NotoSansDevanagari",
          "zh_CN": "NotoSansCJK", "ja": "NotoSansCJK"}
 RIGHT_TO_LEFT = {"fa", "ar"}
-BIDI_MARKS = dict.fromkeys(map(ord, "\u200e\u200f\u061c\u2066\u2067\u2068\u2069"))
+# Marks of direction, which the pages and pdftotext put around right-to-left text.
+BIDI_MARKS = dict.fromkeys(map(ord, "\u200e\u200f\u061c\u202a\u202b\u202c\u202d\u202e"
+                                    "\u2066\u2067\u2068\u2069"))
 failures = []
 
 
@@ -97,6 +99,46 @@ def missing_values(expected, page_tokens, lang):
     return sorted((need - found).elements())
 
 
+def page_words(pdf, number):
+    """(x_min, y_min, x_max, y_max, text) of each word pdftotext finds on a page."""
+    bbox = run(["pdftotext", "-f", str(number), "-l", str(number), "-bbox", pdf, "-"]).stdout
+    width = float(re.search(r'<page width="([\d.]+)"', bbox).group(1))
+    words = [(float(a), float(b), float(c), float(d), html.unescape(w)) for a, b, c, d, w in
+             re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" '
+                        r'yMax="([\d.]+)">([^<]*)</word>', bbox)]
+    return width, words
+
+
+def french_words(pdf, number):
+    """The page's words, a French number's groups joined again: pdftotext
+    reads their narrow no-break space as a space between words. Groups stand
+    a fraction of their height apart, neighbouring numbers much further."""
+    _, words = page_words(pdf, number)
+    joined = []
+    for x0, y0, x1, y1, text in words:
+        if joined:
+            px0, py0, px1, py1, ptext = joined[-1]
+            near = abs(py0 - y0) < 0.5 and 0 <= x0 - px1 < 0.35 * (y1 - y0)
+            if near and re.fullmatch(r"[\d\u2212\u202f]+", ptext) and re.match(r"\d{3}", text):
+                joined[-1] = (px0, py0, x1, y1, ptext + "\u202f" + text)
+                continue
+        joined.append((x0, y0, x1, y1, text))
+    return "\n".join(w[4] for w in joined)
+
+
+def label_found(label, text, lang):
+    """Whether a label is in a page's text. pdftotext rebuilds right-to-left
+    lines imperfectly: it moves spaces and punctuation, and gives the letters
+    of a ligature (lam-alef) or a mark (hamza above) in another order. There
+    each word of the label must be a word of the page with the same letters."""
+    if lang not in RIGHT_TO_LEFT:
+        return squeeze(label) in squeeze(text)
+    letters = lambda w: "".join(sorted(c for c in w if c.isalpha()))
+    words = lambda t: re.split(r"[\s\d\u202a-\u202e\u0660-\u0669\u06f0-\u06f9:.,،٫٬·]+", t)
+    page = {letters(w) for w in words(text)}
+    return all(letters(w) in page for w in words(label) if letters(w))
+
+
 def squeeze(text):
     return re.sub(r"\s+", "", text.translate(BIDI_MARKS))
 
@@ -130,20 +172,41 @@ class HtmlPages(html.parser.HTMLParser):
             self.pages[-1]["texts"][-1]["text"] += data
 
 
-def labels_for(lang, tr, level):
-    """Texts every sheet of `level` shows, and those of its key page."""
-    digits = SYMBOLS[lang][0]
+SHEET_LABELS = ["Level {1}", "Sheet {1} of {2}", "Name", "Date", "Time", "Score",
+                "Addition and subtraction", "Multiplication", "Division",
+                "Add and subtract down each column. Write the answer in the box below it.",
+                "Round decimal answers to two places, a half up: {1} is {2}, {3} is {4}.",
+                "To print this sheet again:"]
+KEY_LABELS = ["Answer key", "Level {1}", "Sheet {1} of {2}", "Addition and subtraction",
+              "Multiplication", "Division"]
+
+
+def filled(lang, english, pattern, index, level):
+    """A label's text `pattern` (the translation of `english`) with its
+    placeholders as the pages of `lang` fill them."""
+    digits, point, _ = SYMBOLS[lang]
     count = lambda n: "".join(digits[int(c)] for c in str(n))
-    sheet = [tr("Level {1}").replace("{1}", count(level)), tr("Name"), tr("Date"), tr("Time"),
-             tr("Score"), tr("Addition and subtraction"),
-             tr("Add and subtract down each column. Write the answer in the box below it."),
-             tr("To print this sheet again:")]
-    if level <= 6:
-        sheet += [tr("Multiplication"), tr("Division")]
-    return sheet, [tr("Answer key")]
+    number = lambda text: \
+        "".join(digits[int(c)] if c.isdigit() else point for c in text)
+    args = {"Level {1}": [count(level)], "Sheet {1} of {2}": [count(index + 1), count(2)],
+            "Round decimal answers to two places, a half up: {1} is {2}, {3} is {4}.":
+                [number("0.125"), number("0.13"), number("0.124"), number("0.12")]}
+    for i, arg in enumerate(args.get(english, []), 1):
+        pattern = pattern.replace("{%d}" % i, arg)
+    return pattern
 
 
-def check_language(tovak, lang, tr, work, sets):
+def labels_for(lang, tr, index, level, english_pages):
+    """The labels a sheet (and its key) shows in `lang`: the translations of
+    those the English pages of the same sheets show."""
+    sheet_page, key_page = english_pages
+    shown = lambda e, page: squeeze(filled("en", e, e, index, level)) in squeeze(page)
+    sheet = [filled(lang, e, tr(e), index, level) for e in SHEET_LABELS if shown(e, sheet_page)]
+    key = [filled(lang, e, tr(e), index, level) for e in KEY_LABELS if shown(e, key_page)]
+    return sheet, key
+
+
+def check_language(tovak, lang, tr, work, sets, english):
     pdf, page_html = os.path.join(work, lang + ".pdf"), os.path.join(work, lang + ".html")
     base = [tovak, "3,7", "--seed", "11", "--lang", lang]
     for out in (pdf, page_html):
@@ -156,15 +219,20 @@ def check_language(tovak, lang, tr, work, sets):
     for number in range(1, 4):
         text = run(["pdftotext", "-f", str(number), "-l", str(number), "-enc", "UTF-8", pdf,
                     "-"]).stdout
+        if lang == "fr":
+            text = french_words(pdf, number)
         pages.append(text)
     keys = pages[2]
+    if lang == "en":
+        english.extend([pages, None])
     for index, (level, (questions, answers)) in enumerate(sets):
-        sheet_labels, key_labels = labels_for(lang, tr, level)
+        sheet_labels, key_labels = labels_for(lang, tr, index, level,
+                                              (english[0][index], english[0][2]))
         for label in sheet_labels:
-            if squeeze(label) not in squeeze(pages[index]):
+            if not label_found(label, pages[index], lang):
                 fail(f"{lang}: PDF sheet of level {level} lacks {label!r}")
         for label in key_labels:
-            if squeeze(label) not in squeeze(keys):
+            if not label_found(label, keys, lang):
                 fail(f"{lang}: PDF key lacks {label!r}")
         absent = missing_values(questions, tokens(pages[index]), lang)
         if absent:
@@ -172,17 +240,14 @@ def check_language(tovak, lang, tr, work, sets):
         absent = missing_values(answers, tokens(keys), lang)
         if absent:
             fail(f"{lang}: PDF key of level {level} lacks the answers {absent[:5]}")
-    # Where the heading stands: its words' box on the first page.
-    bbox = run(["pdftotext", "-f", "1", "-l", "1", "-bbox", pdf, "-"]).stdout
-    width = float(re.search(r'<page width="([\d.]+)"', bbox).group(1))
-    heading = tr("Level {1}").replace("{1}", "").strip().split()[0]
-    boxes = [(float(a), float(b)) for a, b, w in re.findall(
-        r'<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>', bbox)
-        if squeeze(heading) in squeeze(html.unescape(w))]
-    if not boxes:
-        fail(f"{lang}: the heading word {heading!r} is not on the first page")
+    # Where the heading stands: the tallest type of the first page.
+    width, words = page_words(pdf, 1)
+    tallest = max(y1 - y0 for _, y0, _, y1, _ in words)
+    heading = [w for w in words if w[3] - w[1] > 0.95 * tallest]
+    if not heading:
+        fail(f"{lang}: no heading on the first page")
     else:
-        x_min, x_max = boxes[0]
+        x_min, x_max = min(w[0] for w in heading), max(w[2] for w in heading)
         if lang in RIGHT_TO_LEFT and not x_max > 0.8 * width:
             fail(f"{lang}: heading at {x_min:.0f}-{x_max:.0f} of {width:.0f} pt, not at the right")
         if lang not in RIGHT_TO_LEFT and not x_min < 0.2 * width:
@@ -204,7 +269,8 @@ def check_language(tovak, lang, tr, work, sets):
     for index, (level, (questions, answers)) in enumerate(sets):
         page = sheets[index]
         text = " ".join(t["text"] for t in page["texts"])
-        sheet_labels, key_labels = labels_for(lang, tr, level)
+        sheet_labels, key_labels = labels_for(lang, tr, index, level,
+                                              (english[0][index], english[0][2]))
         for label in sheet_labels:
             if squeeze(label) not in squeeze(text):
                 fail(f"{lang}: HTML sheet of level {level} lacks {label!r}")
@@ -221,8 +287,8 @@ def check_language(tovak, lang, tr, work, sets):
         if right_to_left != (lang in RIGHT_TO_LEFT):
             fail(f"{lang}: HTML sheet has dir={page['dir']!r}")
         first = page["texts"][0]["style"]  # the heading is the page's first text
-        anchored = "right:0mm" in first.replace(" ", "") if lang in RIGHT_TO_LEFT else \
-            "left:0mm" in first.replace(" ", "")
+        side = "right" if lang in RIGHT_TO_LEFT else "left"
+        anchored = re.search(r"(^|;)" + side + r":0(\.0+)?mm", first.replace(" ", ""))
         if not anchored:
             fail(f"{lang}: HTML heading placed {first!r}")
 
@@ -242,9 +308,10 @@ def main():
     sets = [(int(line.split("#")[0]), record_values(line)) for line in text]
     languages = ["en"] + sorted(os.path.splitext(f)[0] for f in os.listdir(po_dir)
                                 if f.endswith(".po"))
+    english = []  # the English PDF's pages, which say what each sheet shows
     for lang in languages:
         entries = {} if lang == "en" else catalog(os.path.join(po_dir, lang + ".po"))
-        check_language(tovak, lang, lambda english: entries.get(english, english), work, sets)
+        check_language(tovak, lang, lambda text: entries.get(text, text), work, sets, english)
     print(f"{len(languages)} languages, {len(failures)} failures")
     return 1 if failures else 0
 
