@@ -9,6 +9,7 @@ std::string UsageText() {
   return "Usage: tovak LEVEL[,LEVEL...] [--seed N] [--count N] [--jobs N]\n"
          "             [--format terminal|text|json|html|pdf] [-o FILE] [--force]\n"
          "             [--key after|none|only] [--paper a4|letter] [--title TEXT]\n"
+         "             [--lang CODE] [--digits latin|native]\n"
          "Try 'tovak --help' for more information.\n";
 }
 
@@ -58,6 +59,10 @@ std::string HelpText() {
          "                (terminal, html and pdf formats)\n"
          "  --paper P     a4 (the PDF's default) or letter (pdf and html formats).\n"
          "  --title TEXT  a line at the top of every sheet (pdf and html formats).\n"
+         "  --lang CODE   the language of the printed pages (terminal, html, pdf):\n"
+         "                en ar de es fa fr hi id ja ms pt_BR tr zh_CN. Default: from\n"
+         "                LC_ALL, LC_MESSAGES or LANG; English for C and the others.\n"
+         "  --digits D    latin or native: the digits the pages print numbers in.\n"
          "  -h, --help    print this help and exit.\n"
          "  --version     print the version and exit.\n"
          "\n"

@@ -72,6 +72,16 @@ else
   fail "--lang xx says: $(head -n 1 "$work/err")"
 fi
 
+# Every language in the help and the man page.
+man_page=$(dirname "$0")/../../man/tovak.1
+help=$("$tovak" --help)
+for catalog in "$(dirname "$0")"/../../po/*.po en; do
+  code=$(basename "$catalog" .po)
+  if [[ " $help " == *[\ :]"$code"[\ .]* ]] && grep -qx "\.B $code" "$man_page"; then pass; else
+    fail "--help or the man page does not list the language $code"
+  fi
+done
+
 # The record's formats stay as the library writes them, in any language.
 for format in text json; do
   LANG=C "$tovak" 3 --seed 9 --format "$format" >"$work/c.$format"
