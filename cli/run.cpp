@@ -1,7 +1,6 @@
 #include "run.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include <unistd.h>
 
@@ -12,8 +11,9 @@
 #include "output/reprint_command.h"
 #include "pipeline/seeds.h"
 #include "pipeline/sheet_source.h"
+#include "output/reprint_command.h"
 #include "pipeline/threaded_sheet_stream.h"
-#include "source_date.h"
+#include "run_preparation.h"
 #include "usage.h"
 
 namespace tovak::cli {
@@ -61,7 +61,11 @@ bool WriteSheets(const Options& options, uint32_t first_seed, Output& output, st
   }
   const auto writer =
       WriterForRun(options, [&](std::string_view piece) { return output.Write(piece); });
-  const LevelSheetSource source(options.levels, first_seed, options.count, writer->content());
+  std::vector<LevelSheetSource::Group> groups;
+  for (const page::ClassSheets& group : options.Classes()) {
+    groups.push_back({group.level, group.count});
+  }
+  const LevelSheetSource source(std::move(groups), first_seed, writer->content());
   const int jobs = options.jobs ? *options.jobs : DefaultJobs();
   if (StreamSheetsOnThreads(source, *writer, [&] { return output.Flush(); }, jobs)) return true;
   error = output.error().empty() ? writer->error() : output.error();
@@ -89,13 +93,9 @@ int RunTool(const std::vector<std::string>& arguments) {
   if (options.lang.empty()) {
     options.lang = LanguageFromEnvironment([](const char* name) { return std::getenv(name); });
   }
-  if (options.format == Format::kPdf) {
-    const SourceDate source_date = SourceDateOf(std::getenv("SOURCE_DATE_EPOCH"));
-    if (!source_date.error.empty()) {
-      PrintError(source_date.error);
-      return kExitUsage;
-    }
-    options.creation_date = source_date.date;
+  if (const std::string problem = PrepareRun(options); !problem.empty()) {
+    PrintError(problem);
+    return kExitUsage;
   }
   // A PDF's bytes would garble the terminal: refused, as compressors do.
   if (options.format == Format::kPdf && !options.output && isatty(STDOUT_FILENO) == 1) {

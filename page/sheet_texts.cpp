@@ -55,13 +55,19 @@ std::string SheetLabel(const Sheet& sheet) {
   return "Level " + std::to_string(sheet.level) + ", seed " + std::to_string(sheet.seed);
 }
 
-std::string LevelsLabel(const std::vector<int>& levels) {
-  std::string label = levels.size() == 1 ? "Level " : "Levels ";
-  for (size_t i = 0; i < levels.size(); ++i) {
-    if (i > 0) label += i + 1 == levels.size() ? " and " : ", ";
-    label += std::to_string(levels[i]);
+std::string JoinedList(const std::vector<std::string>& items) {
+  std::string joined;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) joined += i + 1 == items.size() ? " and " : ", ";
+    joined += items[i];
   }
-  return label;
+  return joined;
+}
+
+std::string LevelsLabel(const std::vector<int>& levels) {
+  std::vector<std::string> numbers;
+  for (int level : levels) numbers.push_back(std::to_string(level));
+  return (levels.size() == 1 ? "Level " : "Levels ") + JoinedList(numbers);
 }
 
 namespace {

@@ -32,6 +32,10 @@ std::string RoundingInstruction(const PageLocale& locale);
 inline constexpr std::string_view kNameLine = "Name ____________________________";
 inline constexpr std::string_view kTimeLine = "Time ______";
 inline constexpr std::string_view kDateBlank = "______________";
+// The heading of every key.
+inline constexpr std::string_view kAnswerKeyLabel = Label("Answer key");
+// Before the command at the foot of a sheet.
+inline constexpr std::string_view kReprintLabel = "To print this sheet again: ";
 // "Date ______________", or "Date 2026-12-24" for a sheet printed with a date.
 std::string DateLine(std::string_view date, const PageLocale& locale = {});
 // kNameLine and kTimeLine in the page's language, their blanks shortened
@@ -53,6 +57,9 @@ OperationTexts QuotientTexts(const Sheet& sheet);
 
 // "Level 10, seed 5": how a printed page names a sheet.
 std::string SheetLabel(const Sheet& sheet);
+
+// "3B, 5A and 7C": items of a list in running text.
+std::string JoinedList(const std::vector<std::string>& items);
 
 // "Levels 3, 5 and 7": the levels of a mixed set, in its order.
 std::string LevelsLabel(const std::vector<int>& levels);

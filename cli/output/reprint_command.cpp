@@ -53,7 +53,7 @@ std::string OutputWord(const std::string& file) {
 }  // namespace
 
 ReprintOptions ReprintOptionsOf(const Options& options) {
-  return {options.format, options.paper, options.title, options.output};
+  return {options.format, options.paper, options.title, options.output, options.date};
 }
 
 std::string ShellWord(const std::string& word) {
@@ -79,13 +79,19 @@ std::string ReprintCommand(const ReprintOptions& options, int level, uint32_t se
     command += std::string(" --format ") + FormatName(options.format);
   }
   if (options.paper) command += options.paper == Paper::kLetter ? " --paper letter" : " --paper a4";
+  if (options.date) command += " --date " + *options.date;
   if (options.title) command += " --title " + ShellWord(*options.title);
   return command + OutputWord(file);
 }
 
 std::string KeysCommand(const Options& options, uint32_t first_seed) {
-  std::string command = "tovak " + LevelList(options.levels);
-  if (options.count != 1) command += " --count " + std::to_string(options.count);
+  std::string command = "tovak ";
+  if (options.classes_file) {
+    command += "--classes " + ShellWord(*options.classes_file);
+  } else {
+    command += LevelList(options.levels);
+    if (options.count != 1) command += " --count " + std::to_string(options.count);
+  }
   command += " --seed " + std::to_string(first_seed);
   const std::string file = options.output
                                ? KeyFileName(*options.output)

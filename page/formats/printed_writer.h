@@ -31,10 +31,10 @@ class PrintedWriter : public SheetWriter {
   const PageOptions& options() const { return options_; }
   // The language the pages are printed in, from the options.
   const PageLocale& locale() const { return locale_; }
-  // The document's title, from the options' title, the set's levels and the
-  // run's first sheet (nullptr: none): "Class 3B - tovak worksheet, Level
-  // 10, seed 5 (3 sheets)"; a mixed set "tovak worksheets, Levels 3, 5 and
-  // 7 from seed 2000 (90 sheets)".
+  // The document's title, from the titles, the levels and the first seed of
+  // the run (nullptr: no sheet): "Class 3B - tovak worksheet, Level 10,
+  // seed 5 (3 sheets)"; a set of classes "3B, 5A and 7C - tovak worksheets,
+  // Levels 3, 5 and 7 from seed 2000 (90 sheets)".
   std::string DocumentTitle(const Sheet* first) const;
   // Before the first page, with the run's first sheet (nullptr: none).
   virtual bool StartDocument(const Sheet* first) = 0;

@@ -19,7 +19,8 @@ bool TerminalWriter::WriteSheet(int index, const MadeSheet& made) {
   if (index > 0 && !write_(SheetSeparator())) return false;
   if (options_.key == KeyMode::kAfter) keys_to_come_.push_back(FormatTerminalKey(made.sheet, locale_));
   const std::string reprint =
-      options_.reprint ? options_.reprint(made.sheet.level, made.sheet.seed) : std::string();
+      options_.reprint ? options_.reprint(made.sheet.level, made.sheet.seed, std::string())
+                       : std::string();
   return write_(FormatTerminalSheet(made.sheet, reprint, locale_));
 }
 

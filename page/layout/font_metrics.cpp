@@ -22,26 +22,59 @@ double NumberWidthEm(std::string_view text) {
 
 namespace {
 
-// The code point starting at `text[i]` (UTF-8), and where the next starts.
-char32_t NextCodePoint(std::string_view text, size_t& i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  if (i + length > text.size()) length = 1;
-  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-  for (size_t k = 1; k < length; ++k) c = (c << 6) | (byte(i + k) & 0x3F);
-  i += length;
-  return c;
+// The code point that starts at `text[at]` and how many bytes it takes; a
+// byte that starts no UTF-8 sequence counts as one character.
+char32_t CodePointAt(std::string_view text, size_t at, size_t& length) {
+  const auto byte = static_cast<unsigned char>(text[at]);
+  length = byte < 0x80 ? 1 : byte < 0xe0 ? 2 : byte < 0xf0 ? 3 : 4;
+  if (byte < 0xc0 || at + length > text.size()) {
+    length = 1;
+    return byte;
+  }
+  char32_t code = byte & (0x7f >> length);
+  for (size_t i = 1; i < length; ++i) {
+    code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3f);
+  }
+  return code;
+}
+
+bool IsWide(char32_t c) {
+  return (c >= 0x1100 && c <= 0x115f) || (c >= 0x2e80 && c <= 0xa4cf) ||
+         (c >= 0xac00 && c <= 0xd7a3) || (c >= 0xf900 && c <= 0xfaff) ||
+         (c >= 0xfe30 && c <= 0xfe4f) || (c >= 0xff00 && c <= 0xff60) ||
+         (c >= 0xffe0 && c <= 0xffe6) || (c >= 0x1f300 && c <= 0x1faff) ||
+         (c >= 0x20000 && c <= 0x3fffd);
 }
 
 }  // namespace
 
+double TextWidthEm(std::string_view utf8, bool bold) {
+  double em = 0;
+  for (size_t at = 0, length = 1; at < utf8.size(); at += length) {
+    const char32_t c = CodePointAt(utf8, at, length);
+    if (c == ' ') {
+      em += kPointEm;
+    } else if (c == '_') {
+      em += 0.5;
+    } else if (c >= '0' && c <= '9') {
+      em += bold ? 0.696 : kDigitEm;
+    } else if (IsWide(c)) {
+      em += 1.0;
+    } else if ((c >= 'a' && c <= 'z') || c == '.' || c == ',' || c == ':' || c == '\'') {
+      em += bold ? 0.68 : 0.6;
+    } else {
+      em += bold ? 0.82 : 0.74;  // capitals, signs and letters of other scripts
+    }
+  }
+  return em;
+}
+
 double LabelWidthEm(std::string_view text, double latin_em, double wide_em) {
   double em = 0;
-  for (size_t i = 0; i < text.size();) {
-    const char32_t c = NextCodePoint(text, i);
+  for (size_t at = 0, length = 1; at < text.size(); at += length) {
+    const char32_t c = CodePointAt(text, at, length);
     const auto in = [c](char32_t from, char32_t to) { return c >= from && c <= to; };
-    if (in(0x2E80, 0x9FFF) || in(0xF900, 0xFAFF) || in(0xFF00, 0xFF60) || in(0xAC00, 0xD7AF)) {
+    if (IsWide(c)) {
       em += wide_em;
     } else if (in(0x0300, 0x036F) || in(0x064B, 0x065F) || in(0x0900, 0x0903) ||
                in(0x093A, 0x094F) || in(0x0951, 0x0957) || in(0x0962, 0x0963) ||

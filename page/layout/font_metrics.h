@@ -20,6 +20,12 @@ inline constexpr double kWidthMargin = 1.03;
 // The printed width of a number text in em (an upper estimate).
 double NumberWidthEm(std::string_view text);
 
+// The printed width of a line of words in em, an upper estimate by
+// character (not byte): digits and spaces as DejaVu Sans has them, small
+// letters and capitals a little wider than its average ones, the wide
+// characters of East Asian scripts one em.
+double TextWidthEm(std::string_view utf8, bool bold);
+
 // The width of a label in em: `latin_em` for each letter of an alphabet,
 // a whole em for each Chinese or Japanese character, nothing for marks that
 // join the letter before them.

@@ -5,6 +5,7 @@
 
 #include "layout/font_metrics.h"
 #include "layout/level_page_sizes.h"
+#include "layout/line_wrap.h"
 #include "layout/sheet_page_layout.h"
 #include "sheet_texts.h"
 
@@ -12,26 +13,71 @@ namespace tovak::page {
 namespace {
 
 constexpr double kKeyHeadingFontMm = 4.2;
+constexpr double kKeyDetailFontMm = 3.6;
+constexpr double kKeyTitleMinMm = 10.0 * 25.4 / 72;  // 10 pt, as on the sheets
+constexpr double kKeyTitleLineMm = 4.8;
+constexpr std::string_view kSeparator = "  \xc2\xb7  ";
 
-void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top,
-            const PageLocale& locale) {
+// "Answer key" and the title at the left, bold; which sheet, level and seed
+// at the right. A title with no room there takes lines of its own under it.
+struct KeyHeading {
+  std::string label;    // "Answer key  ·  Class 3B", or "Answer key"
+  std::string details;  // "Sheet 2 of 30  ·  Level 3  ·  Seed 1037"
+  double title_size_mm = kKeyHeadingFontMm;
+  std::vector<std::string> title_lines;  // under the heading's line
+};
+
+KeyHeading KeyHeadingOf(const KeyedSheet& keyed, const PageLocale& locale) {
+  KeyHeading h;
+  h.label = locale.Tr(kAnswerKeyLabel);
+  if (keyed.total > 1) {
+    h.details = SheetPosition(keyed.index, keyed.total, locale) + std::string(kSeparator);
+  }
+  // The seed in Latin digits, as the reprint line and the tool take it.
+  h.details += locale.Tr("Level {1}", {locale.Count(keyed.sheet.level)}) + std::string(kSeparator) +
+               locale.Tr("Seed {1}", {std::to_string(keyed.sheet.seed)});
+  if (keyed.title.empty()) return h;
+  const std::string on_line = h.label + std::string(kSeparator) + keyed.title;
+  const double room = kPrintWidthMm - TextWidthEm(h.details, false) * kKeyDetailFontMm - 4.0;
+  if (TextWidthEm(on_line, true) * kKeyHeadingFontMm <= room) {
+    h.label = on_line;
+    return h;
+  }
+  for (double size = kKeyHeadingFontMm; size >= kKeyTitleMinMm - 1e-9; size -= 0.05) {
+    h.title_size_mm = size;
+    h.title_lines = WrapToWidth(keyed.title, kPrintWidthMm,
+                                [&](std::string_view t) { return TextWidthEm(t, true) * size; });
+    if (h.title_lines.size() <= 2) break;
+  }
+  h.title_lines.resize(std::min<size_t>(h.title_lines.size(), 2));
+  return h;
+}
+
+double KeyHeadingHeight(const KeyHeading& h) {
+  return 7.0 + kKeyTitleLineMm * static_cast<double>(h.title_lines.size());
+}
+
+void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top, const PageLocale& locale) {
   const Sheet& sheet = keyed.sheet;
   const LevelPageSizes& sizes = PageSizesOf(sheet.level);
   const KeySizes& k = sizes.key;
-  std::string heading = locale.Tr("Answer key") + "  \xc2\xb7  ";
-  if (keyed.total > 1) {
-    heading += SheetPosition(keyed.index, keyed.total, locale) + "  \xc2\xb7  ";
+  const KeyHeading heading = KeyHeadingOf(keyed, locale);
+  AddText(page, heading.label, 0, top + 4.6, kKeyHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
+  AddText(page, heading.details, kPrintWidthMm, top + 4.6, kKeyDetailFontMm, TextAlign::kRight,
+          TextStyle::kPlain);
+  double baseline = top + 4.6;
+  for (const std::string& line : heading.title_lines) {
+    baseline += kKeyTitleLineMm;
+    AddText(page, line, 0, baseline, heading.title_size_mm, TextAlign::kLeft, TextStyle::kBold);
   }
-  heading += locale.Tr("Level {1}", {locale.Count(sheet.level)}) + "  \xc2\xb7  " +
-             locale.Tr("Seed {1}", {std::to_string(keyed.sheet.seed)});
-  AddText(page, heading, 0, top + 4.6, kKeyHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
+  top += KeyHeadingHeight(heading) - 7.0;
   page.rules.push_back({0, top + 6.0, kPrintWidthMm, 0.3});
   top += 7.0;
 
   const auto answers = ChainAnswerTexts(sheet);
   if (!answers.empty()) {
-    AddText(page, locale.Tr(kChainSectionTitle), 0, top + 4.0, k.number_font_mm,
-            TextAlign::kLeft, TextStyle::kBold);
+    AddText(page, locale.Tr(kChainSectionTitle), 0, top + 4.0, k.number_font_mm, TextAlign::kLeft,
+            TextStyle::kBold);
     top += 5.0;
     const ChainSizes& c = sizes.chains;
     const auto per_row = static_cast<size_t>(c.per_row);
@@ -70,24 +116,25 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top,
       AddText(page, locale.Count(static_cast<long long>(i + 1)) + ".", x + kIndexColumnMm - 1.5,
               baseline, k.number_font_mm, TextAlign::kRight, TextStyle::kBold);
       const double answer_right = x + kIndexColumnMm + k.answer_column_mm;
-      AddNumberInCell(page, locale.Number(tables[t].answers[i]), answer_right, baseline,
-                      k.font_mm, TextAlign::kRight, TextStyle::kNumber,
-                      x + kIndexColumnMm, answer_right + kCellPaddingMm);
+      AddNumberInCell(page, locale.Number(tables[t].answers[i]), answer_right, baseline, k.font_mm,
+                      TextAlign::kRight, TextStyle::kNumber, x + kIndexColumnMm,
+                      answer_right + kCellPaddingMm);
     }
   }
 }
 
 }  // namespace
 
-double KeyHeight(const Sheet& sheet) {
+double KeyHeight(const KeyedSheet& keyed, const PageLocale& locale) {
+  const Sheet& sheet = keyed.sheet;
   const LevelPageSizes& sizes = PageSizesOf(sheet.level);
   const int per_row = sizes.chains.per_row;
   const int chain_rows = (static_cast<int>(sheet.chains.size()) + per_row - 1) / per_row;
   const int operation_rows =
       static_cast<int>(std::max(sheet.products.size(), sheet.quotients.size()));
-  return 7.0 + (chain_rows > 0 ? 5.0 + chain_rows * sizes.key.chain_row_mm : 0.0) +
-         (operation_rows > 0 ? 3.0 + 5.0 + operation_rows * sizes.key.operation_row_mm : 0.0) +
-         5.0;
+  return KeyHeadingHeight(KeyHeadingOf(keyed, locale)) +
+         (chain_rows > 0 ? 5.0 + chain_rows * sizes.key.chain_row_mm : 0.0) +
+         (operation_rows > 0 ? 3.0 + 5.0 + operation_rows * sizes.key.operation_row_mm : 0.0) + 5.0;
 }
 
 std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets,
@@ -95,7 +142,7 @@ std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets,
   std::vector<PrintedPage> pages;
   double top = 0;
   for (const KeyedSheet& keyed : sheets) {
-    const double height = KeyHeight(keyed.sheet);
+    const double height = KeyHeight(keyed, locale);
     if (pages.empty() || (top > 0 && top + height - 5.0 > kPrintHeightMm)) {
       pages.emplace_back().kind = PageKind::kKeys;
       top = 0;

@@ -11,68 +11,28 @@
 namespace tovak::page {
 namespace {
 
-constexpr double kHeadingFontMm = 7.0;
-constexpr double kTitleFontMm = 5.5;
-constexpr double kSeedFontMm = 4.0;
-constexpr double kReprintFontMm = 3.2;
 constexpr double kPupilFontMm = 4.4;
 constexpr double kSectionFontMm = 4.6;
 constexpr double kInstructionFontMm = 4.0;
-constexpr double kCodeEm = 0.602;  // every character of DejaVu Sans Mono
-// A letter of a sentence in DejaVu Sans, on average over the instructions'
-// words (a little generous: they run a line's width in some languages).
-constexpr double kInstructionEm = 0.55;
+
+// The instructions' type, made smaller for a translation wider than the
+// English, so that it takes no more of its line than the English does.
+double FittedInstruction(std::string_view text, std::string_view english) {
+  const double em = TextWidthEm(text, false);
+  return em <= 0 ? kInstructionFontMm
+                 : kInstructionFontMm * std::min(1.0, TextWidthEm(english, false) / em);
+}
 
 // Room a missing point and missing decimals leave after a text.
 double TrailEm(const ColumnPlacement& p) {
   return p.trail_point * kPointEm + (p.trail - p.trail_point) * kDigitEm;
 }
 
-// Type no larger than `size` at which `text` takes at most `room_mm`.
-double FittedSize(std::string_view text, double em_per_char, double size, double room_mm) {
-  const double em = LabelWidthEm(text, em_per_char);
-  return em <= 0 ? size : std::min(size, room_mm / em);
-}
-
-void AddHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& heading,
-                const PageLocale& locale) {
-  const std::string level = locale.Tr("Level {1}", {locale.Count(sheet.level)});
-  AddText(page, level, 0, 7.0, kHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
-  // The seed in Latin digits, as the reprint line and the tool take it.
-  std::string seed_line = locale.Tr("Seed {1}", {std::to_string(sheet.seed)});
-  if (!heading.position.empty()) seed_line = heading.position + "  \xc2\xb7  " + seed_line;
-  AddText(page, seed_line, kPrintWidthMm, 7.0, kSeedFontMm, TextAlign::kRight, TextStyle::kPlain);
-  if (!heading.title.empty()) {
-    // After "Level 10" in bold, whose letters run to about 0.72 em.
-    const double title_x = LabelWidthEm(level, 0.72) * kHeadingFontMm + 4.0;
-    const double seed_room = LabelWidthEm(seed_line, 0.62) * kSeedFontMm;
-    const double room = kPrintWidthMm - title_x - seed_room - 4.0;
-    AddText(page, heading.title, title_x, 7.0, FittedSize(heading.title, 0.72, kTitleFontMm, room),
-            TextAlign::kLeft, TextStyle::kBold);
-  }
-  page.rules.push_back({0, 10.8, kPrintWidthMm, 0.5});
-  AddText(page, NameLine(locale), 0, 19.0, kPupilFontMm, TextAlign::kLeft,
-          TextStyle::kPlain);
-  AddText(page, DateLine({}, locale), 94.0, 19.0, kPupilFontMm, TextAlign::kLeft,
-          TextStyle::kPlain);
-  AddText(page, locale.Tr("Score") + " ______ / " + locale.Count(QuestionCount(sheet)), kPrintWidthMm,
-          19.0, kPupilFontMm, TextAlign::kRight, TextStyle::kPlain);
-  if (heading.reprint.empty()) return;
-  // At the foot of the page, as long as it needs to be.
-  const std::string reprint_label = locale.Tr("To print this sheet again:") + " ";
-  const double label_mm = LabelWidthEm(reprint_label, 0.52) * kReprintFontMm;
-  AddText(page, reprint_label, 0, kPrintHeightMm - 1.0, kReprintFontMm, TextAlign::kLeft,
-          TextStyle::kPlain);
-  AddText(page, heading.reprint, label_mm, kPrintHeightMm - 1.0,
-          FittedSize(heading.reprint, kCodeEm, kReprintFontMm, kPrintWidthMm - label_mm),
-          TextAlign::kLeft, TextStyle::kCode);
-}
-
 // "____ / 10" at the right of a section's heading, for its part of the score.
 void AddSectionScore(PrintedPage& page, size_t questions, double right, double top,
                      const PageLocale& locale) {
-  AddText(page, "_____ / " + locale.Count(static_cast<long long>(questions)), right, top + 5.5, kPupilFontMm * 0.9,
-          TextAlign::kRight, TextStyle::kPlain);
+  AddText(page, "_____ / " + locale.Count(static_cast<long long>(questions)), right, top + 5.5,
+          kPupilFontMm * 0.9, TextAlign::kRight, TextStyle::kPlain);
 }
 
 void AddChains(PrintedPage& page, const Sheet& sheet, const ChainSizes& sizes, double top,
@@ -83,6 +43,10 @@ void AddChains(PrintedPage& page, const Sheet& sheet, const ChainSizes& sizes, d
           TextStyle::kBold);
   AddSectionScore(page, chains.size(), kPrintWidthMm, top, locale);
   top += kSectionHeadingMm;
+  const std::string instruction = locale.Tr(kChainInstruction);
+  AddText(page, instruction, 0, top + 3.0, FittedInstruction(instruction, kChainInstruction),
+          TextAlign::kLeft, TextStyle::kPlain);
+  top += kChainInstructionMm;
 
   std::vector<NumberColumn> columns;
   double font = sizes.font_mm;
@@ -92,14 +56,14 @@ void AddChains(PrintedPage& page, const Sheet& sheet, const ChainSizes& sizes, d
     for (size_t i = 0; i < terms.size(); ++i) {
       widest = std::max(widest, NumberWidthEm(terms[i]) + TrailEm(column.placements[i]));
     }
-    font = std::min(font, FittingFont(widest, sizes.column_mm - 2 * kCellPaddingMm, font));
+    // With a digit's width to spare before the next column's numbers.
+    font = std::min(font, FittingFont(widest + kDigitEm, sizes.column_mm, font));
   }
   const double line = sizes.line_mm * font / sizes.font_mm;
   for (size_t c = 0; c < chains.size(); ++c) {
     const auto per_row = static_cast<size_t>(sizes.per_row);
     const size_t block = c / per_row;
-    const double block_top =
-        top + static_cast<double>(block) * (sizes.block_mm + kChainBlockGapMm);
+    const double block_top = top + static_cast<double>(block) * (sizes.block_mm + kChainBlockGapMm);
     const double left = static_cast<double>(c % per_row) * sizes.column_mm;
     const double right = left + sizes.column_mm - kCellPaddingMm;
     const double cell_right = left + sizes.column_mm;
@@ -117,21 +81,10 @@ void AddChains(PrintedPage& page, const Sheet& sheet, const ChainSizes& sizes, d
     const double rule_y = terms_top + line * static_cast<double>(sizes.block_terms) + 0.8;
     page.rules.push_back(
         {left + kCellPaddingMm, rule_y, sizes.column_mm - 2 * kCellPaddingMm, 0.4});
-    // A box under its column; boxes wider than a column under the pair of
-    // columns their chain belongs to, the pair's first chain above.
-    const bool lower = sizes.staggered_boxes && c % 2 == 1;
-    const double slot_left = sizes.staggered_boxes ? left - (lower ? sizes.column_mm : 0) : left;
-    const double box_left =
-        sizes.staggered_boxes
-            ? slot_left + (2 * sizes.column_mm - sizes.box_width_mm) / 2
-            : right - sizes.box_width_mm;  // under the terms, which stand right-aligned
-    const double box_top = rule_y + 2.0 + (lower ? sizes.box_height_mm + 1.5 : 0.0);
-    page.boxes.push_back({box_left, box_top, sizes.box_width_mm, sizes.box_height_mm});
-    if (sizes.staggered_boxes) {
-      // Whose box it is, in its corner.
-      AddText(page, locale.Count(static_cast<long long>(c + 1)), box_left + 1.0, box_top + 3.6, 3.2,
-              TextAlign::kLeft, TextStyle::kBold);
-    }
+    // The box directly under its own chain, right-aligned with the terms.
+    const double box_top = rule_y + 2.0;
+    page.boxes.push_back(
+        {right - sizes.box_width_mm, box_top, sizes.box_width_mm, sizes.box_height_mm});
   }
 }
 
@@ -150,8 +103,8 @@ void AddOperationTable(PrintedPage& page, const OperationTable& table, const Ope
   top += kSectionHeadingMm;
   double font = sizes.font_mm;
   for (size_t i = 0; i < table.texts.lefts.size(); ++i) {
-    font = FittingFont(NumberWidthEm(table.texts.lefts[i]), table.left_mm - 2 * kCellPaddingMm,
-                       font);
+    font =
+        FittingFont(NumberWidthEm(table.texts.lefts[i]), table.left_mm - 2 * kCellPaddingMm, font);
     font = FittingFont(NumberWidthEm(table.texts.rights[i]), table.right_mm - 2 * kCellPaddingMm,
                        font);
   }
@@ -163,8 +116,8 @@ void AddOperationTable(PrintedPage& page, const OperationTable& table, const Ope
     const double baseline = row_top + sizes.row_mm / 2 + 0.36 * font;
     AddText(page, locale.Count(static_cast<long long>(i + 1)) + ".", x + kIndexColumnMm - 1.5,
             baseline, sizes.index_font_mm, TextAlign::kRight, TextStyle::kPlain);
-    AddNumberInCell(page, locale.Number(table.texts.lefts[i]), left_end - kCellPaddingMm,
-                    baseline, font, TextAlign::kRight, TextStyle::kNumber, left_end - table.left_mm,
+    AddNumberInCell(page, locale.Number(table.texts.lefts[i]), left_end - kCellPaddingMm, baseline,
+                    font, TextAlign::kRight, TextStyle::kNumber, left_end - table.left_mm,
                     left_end);
     AddText(page, std::string(table.sign), left_end + kSignColumnMm / 2, baseline, font,
             TextAlign::kCenter, TextStyle::kPlain);
@@ -173,13 +126,13 @@ void AddOperationTable(PrintedPage& page, const OperationTable& table, const Ope
                     right_end - table.right_mm, right_end);
     AddText(page, "=", right_end + kSignColumnMm / 2, baseline, font, TextAlign::kCenter,
             TextStyle::kPlain);
-    page.boxes.push_back({box_x, row_top + 1.0, table.box_mm - kCellPaddingMm,
-                          sizes.box_height_mm});
+    page.boxes.push_back(
+        {box_x, row_top + 1.0, table.box_mm - kCellPaddingMm, sizes.box_height_mm});
   }
 }
 
-void AddOperations(PrintedPage& page, const Sheet& sheet, const OperationSizes& sizes,
-                   double top, const PageLocale& locale) {
+void AddOperations(PrintedPage& page, const Sheet& sheet, const OperationSizes& sizes, double top,
+                   const PageLocale& locale) {
   const OperationTable tables[] = {
       {kProductSectionTitle, "\xc3\x97", ProductTexts(sheet), sizes.product_left_mm,
        sizes.product_right_mm, sizes.product_box_mm},
@@ -188,8 +141,7 @@ void AddOperations(PrintedPage& page, const Sheet& sheet, const OperationSizes& 
   top += kSectionGapMm;
   if (sizes.instruction) {
     const std::string instruction = RoundingInstruction(locale);
-    AddText(page, instruction, 0, top + 4.5,
-            FittedSize(instruction, kInstructionEm, kInstructionFontMm, kPrintWidthMm),
+    AddText(page, instruction, 0, top + 4.5, FittedInstruction(instruction, kRoundingInstruction),
             TextAlign::kLeft, TextStyle::kPlain);
     top += kInstructionMm;
   }
@@ -213,12 +165,14 @@ PrintedPage LayOutSheetPage(const Sheet& sheet, const PageHeading& heading,
   page.level = sheet.level;
   page.seed = sheet.seed;
   const LevelPageSizes& sizes = PageSizesOf(sheet.level);
-  AddHeading(page, sheet, heading, locale);
+  AddSheetHeading(page, sheet, heading, locale);
+  AddSheetFooter(page, heading.reprint, locale);
   double top = kSheetHeaderMm;
   AddChains(page, sheet, sizes.chains, top, locale);
   if (!sheet.chains.empty()) {
     const int blocks = sizes.chains.blocks;
-    top += kSectionHeadingMm + blocks * sizes.chains.block_mm + (blocks - 1) * kChainBlockGapMm;
+    top += kSectionHeadingMm + kChainInstructionMm + blocks * sizes.chains.block_mm +
+           (blocks - 1) * kChainBlockGapMm;
   }
   if (!sheet.products.empty() || !sheet.quotients.empty()) {
     // A hand-made record may hold questions its level has not: they get

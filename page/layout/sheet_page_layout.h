@@ -12,16 +12,11 @@
 #include <string_view>
 
 #include "layout/printed_page.h"
+#include "layout/sheet_heading.h"
 #include "locale/page_locale.h"
 #include "sheet.h"
 
 namespace tovak::page {
-
-struct PageHeading {
-  std::string title;     // may be empty
-  std::string position;  // "Sheet 2 of 30"; empty for a run of one sheet
-  std::string reprint;   // what prints this page again; empty: no such line
-};
 
 // `locale` gives the page's labels and numbers, and the side it reads from.
 PrintedPage LayOutSheetPage(const Sheet& sheet, const PageHeading& heading,

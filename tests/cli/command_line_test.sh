@@ -25,6 +25,7 @@ usage=$(cat <<'USAGE'
 Usage: tovak LEVEL[,LEVEL...] [--seed N] [--count N] [--jobs N]
              [--format terminal|text|json|html|pdf] [-o FILE] [--force]
              [--key after|none|only] [--paper a4|letter] [--title TEXT]
+             [--lang CODE] [--digits latin|native]
 Try 'tovak --help' for more information.
 USAGE
 )
@@ -90,6 +91,21 @@ expect_output_error "cannot write '$work/missing/a\\nb': No such file or directo
 # A usage error writes no file either.
 expect_usage_error "count must be a whole number from 1 to 10000, not '0'" 10 -o "$work/never.txt" --count 0
 [[ -e $work/never.txt ]] && fail "a usage error created the output file"
+
+# --- titles and class lists that cannot print: refused before any output --
+long_title=$(printf 'Wednesday %.0s' $(seq 1 20))
+long_title=${long_title% }
+run 3 --count 30 --title "$long_title" -o "$work/long.html"
+if [[ $status -eq 2 && ! -e $work/long.html &&
+      $err == "tovak: the title '$long_title' is too long to print: it must fit two lines of a sheet's heading" ]]; then pass
+else fail "a 200-character title: status $status, '$err'"; fi
+run 3 --count 30 --title "Mrs. Ito's Wednesday group" -o "$work/fits.html"
+[[ $status -eq 0 && -s $work/fits.html ]] && pass || fail "a title of two short lines: status $status, '$err'"
+run --classes "$work/no-such-classes.txt" -o "$work/classes.pdf"
+[[ $status -eq 2 && $err == "tovak: cannot read the class list '$work/no-such-classes.txt': No such file or directory" ]] && pass || fail "a missing class list: status $status, '$err'"
+printf '3B, 3, 2\n5A; 5; 2\n' >"$work/bad-classes.txt"
+run --classes "$work/bad-classes.txt" -o "$work/classes.pdf"
+[[ $status -eq 2 && ! -e $work/classes.pdf && $err == "tovak: '$work/bad-classes.txt', class list line 2: expected name, level, sheets (as in 3B, 3, 30), not '5A; 5; 2'" ]] && pass || fail "a bad class list: status $status, '$err'"
 
 # --- a PDF is never written to a terminal -----------------------------------
 if command -v script >/dev/null 2>&1; then

@@ -69,7 +69,7 @@ TEST(HtmlDocument, OneSheetPerPageThenKeysFillingTheirPages) {
     std::vector<KeyedSheet> keyed;
     for (size_t i = 0; i < count; ++i) {
       sheets.push_back(GoldenSheet(5, static_cast<int>(i + 1)));
-      keyed.push_back({sheets.back(), static_cast<int>(i), static_cast<int>(count)});
+      keyed.push_back({sheets.back(), static_cast<int>(i), static_cast<int>(count), ""});
     }
     const std::string html = FormatHtmlDocument(sheets, true);
     EXPECT_EQ(Occurrences(html, "<section class=\"page sheet\""), count);
@@ -134,8 +134,12 @@ TEST(HtmlDocument, TextsAreEscapedAndSubtractionsShowAMinusSign) {
   EXPECT_EQ(HtmlNumber("<&>"), "&lt;&amp;&gt;");
   const Sheet sheets[] = {GoldenSheet(10, 1)};
   std::string html;
-  HtmlWriter writer(PageOptions{KeyMode::kNone, 1, Paper::kLetter, "<b>3B</b> & \"friends\"",
-                                [](int, uint32_t) { return "<x> & 'y'"; }},
+  PageOptions options;
+  options.key = KeyMode::kNone;
+  options.paper = Paper::kLetter;
+  options.title = "<b>3B</b> & \"friends\"";
+  options.reprint = [](int, uint32_t, const std::string&) { return "<x> & 'y'"; };
+  HtmlWriter writer(options,
                     [&](std::string_view piece) {
                       html += piece;
                       return true;
