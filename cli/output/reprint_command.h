@@ -19,6 +19,8 @@ struct ReprintOptions {
   std::optional<std::string> title;
   std::optional<std::string> output;  // absent: the run wrote to standard output
   std::optional<std::string> date;    // the day printed on the sheets
+  std::string lang{};                 // the pages' language; repeated unless English
+  page::Digits digits = page::Digits::kLanguage;
 };
 
 ReprintOptions ReprintOptionsOf(const Options& options);

@@ -6,7 +6,7 @@
 # install, where no font has a character it would draw.
 # Usage: language_choice_test.sh TOVAK WORK_DIR
 set -u
-tovak=$1
+tovak=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 work=$2
 rm -rf "$work"
 mkdir -p "$work"
@@ -70,6 +70,25 @@ if grep -q "^tovak: unknown language 'xx'; the languages are en (English), .*de 
   pass
 else
   fail "--lang xx says: $(head -n 1 "$work/err")"
+fi
+
+# A page's reprint line keeps its language and digits: typed where another
+# language is the default, it prints the same page.
+if command -v pdftotext >/dev/null 2>&1; then
+  (cd "$work" && LANG=de_DE.UTF-8 "$tovak" 3 --seed 5 --digits latin -o week.pdf)
+  reprint=$(pdftotext "$work/week.pdf" - | grep -o 'tovak 3 --seed 5.*')
+  if [[ $reprint == 'tovak 3 --seed 5 --lang de --digits latin -o week-seed5.pdf' ]]; then
+    (cd "$work" && LANG=fr_FR.UTF-8 SOURCE_DATE_EPOCH=0 "$tovak" ${reprint#tovak } &&
+     LANG=de_DE.UTF-8 SOURCE_DATE_EPOCH=0 "$tovak" 3 --seed 5 --digits latin -o again.pdf)
+    # The same page, but for the file its own reprint line names.
+    page_text() { pdftotext "$1" - | grep -v -- '-o .*\.pdf'; }
+    if [[ -s $work/week-seed5.pdf &&
+          $(page_text "$work/week-seed5.pdf") == "$(page_text "$work/again.pdf")" ]]; then pass; else
+      fail "'$reprint' typed under French does not print the German page again"
+    fi
+  else
+    fail "the reprint line of a German page is '$reprint'"
+  fi
 fi
 
 # Every language in the help and the man page.
