@@ -66,6 +66,7 @@ std::string JoinedList(const std::vector<std::string>& items) {
 
 std::string LevelsLabel(const std::vector<int>& levels) {
   std::vector<std::string> numbers;
+  numbers.reserve(levels.size());
   for (int level : levels) numbers.push_back(std::to_string(level));
   return (levels.size() == 1 ? "Level " : "Levels ") + JoinedList(numbers);
 }

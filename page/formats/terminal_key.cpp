@@ -27,7 +27,7 @@ void AddKeyEntries(std::string& out, std::string_view title,
   std::string line;
   for (size_t i = 0; i < answers.size(); ++i) {
     line += Blanks(kTerminalIndent) +
-            RightAligned(locale.Count(static_cast<long long>(i + 1)), index_width) + ". " +
+            RightAligned(locale.Count(i + 1), index_width) + ". " +
             RightAligned(printed[i], width);
     if ((i + 1) % kKeyEntriesPerLine == 0 || i + 1 == answers.size()) {
       AppendLine(out, line);

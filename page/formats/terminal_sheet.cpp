@@ -111,7 +111,7 @@ void AddOperationLines(std::string& out, std::string_view title, std::string_vie
   AppendLine(out, locale.Tr(title));
   AppendLine(out, "");
   for (size_t i = 0; i < texts.lefts.size(); ++i) {
-    AppendLine(out, Blanks(kTerminalIndent) + RightAligned(locale.Count(static_cast<long long>(i + 1)), index_width) +
+    AppendLine(out, Blanks(kTerminalIndent) + RightAligned(locale.Count(i + 1), index_width) +
                         ".  " + left[i] + " " + std::string(sign) + " " + right[i] + " = " +
                         std::string(static_cast<size_t>(answer_width), '_'));
   }

@@ -91,7 +91,7 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top, const PageLo
       const double row_top = top + static_cast<double>(row) * k.chain_row_mm;
       const double cell_right = static_cast<double>(i % per_row + 1) * c.column_mm;
       const double right = cell_right - kCellPaddingMm;
-      AddNumberInCell(page, locale.Count(static_cast<long long>(i + 1)), right, row_top + 4.0,
+      AddNumberInCell(page, locale.Count(i + 1), right, row_top + 4.0,
                       k.number_font_mm, TextAlign::kRight, TextStyle::kBold,
                       cell_right - c.column_mm, cell_right);
       AddNumberInCell(page, locale.Number(answers[i]), right, row_top + 9.4, font,
@@ -113,7 +113,7 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top, const PageLo
             TextStyle::kBold);
     for (size_t i = 0; i < tables[t].answers.size(); ++i) {
       const double baseline = top + 5.0 + static_cast<double>(i + 1) * k.operation_row_mm - 0.6;
-      AddText(page, locale.Count(static_cast<long long>(i + 1)) + ".", x + kIndexColumnMm - 1.5,
+      AddText(page, locale.Count(i + 1) + ".", x + kIndexColumnMm - 1.5,
               baseline, k.number_font_mm, TextAlign::kRight, TextStyle::kBold);
       const double answer_right = x + kIndexColumnMm + k.answer_column_mm;
       AddNumberInCell(page, locale.Number(tables[t].answers[i]), answer_right, baseline, k.font_mm,

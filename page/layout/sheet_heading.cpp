@@ -76,7 +76,7 @@ void AddPupilLine(PrintedPage& page, const Sheet& sheet, const std::string& date
                   const PageLocale& locale) {
   const auto questions = sheet.chains.size() + sheet.products.size() + sheet.quotients.size();
   const std::string score =
-      locale.Tr("Score") + " ______ / " + locale.Count(static_cast<long long>(questions));
+      locale.Tr("Score") + " ______ / " + locale.Count(questions);
   const std::string date_line = DateLine(date, locale);
   const std::string time_line = TimeLine(locale);
   const std::string name_label = locale.Tr("Name") + " ";

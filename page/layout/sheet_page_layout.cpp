@@ -31,7 +31,7 @@ double TrailEm(const ColumnPlacement& p) {
 // "____ / 10" at the right of a section's heading, for its part of the score.
 void AddSectionScore(PrintedPage& page, size_t questions, double right, double top,
                      const PageLocale& locale) {
-  AddText(page, "_____ / " + locale.Count(static_cast<long long>(questions)), right, top + 5.5,
+  AddText(page, "_____ / " + locale.Count(questions), right, top + 5.5,
           kPupilFontMm * 0.9, TextAlign::kRight, TextStyle::kPlain);
 }
 
@@ -67,7 +67,7 @@ void AddChains(PrintedPage& page, const Sheet& sheet, const ChainSizes& sizes, d
     const double left = static_cast<double>(c % per_row) * sizes.column_mm;
     const double right = left + sizes.column_mm - kCellPaddingMm;
     const double cell_right = left + sizes.column_mm;
-    AddNumberInCell(page, locale.Count(static_cast<long long>(c + 1)), right,
+    AddNumberInCell(page, locale.Count(c + 1), right,
                     block_top + sizes.number_font_mm, sizes.number_font_mm, TextAlign::kRight,
                     TextStyle::kBold, left, cell_right);
     const double terms_top = block_top + sizes.number_row_mm;
@@ -114,7 +114,7 @@ void AddOperationTable(PrintedPage& page, const OperationTable& table, const Ope
   for (size_t i = 0; i < table.texts.lefts.size(); ++i) {
     const double row_top = top + static_cast<double>(i) * sizes.row_mm;
     const double baseline = row_top + sizes.row_mm / 2 + 0.36 * font;
-    AddText(page, locale.Count(static_cast<long long>(i + 1)) + ".", x + kIndexColumnMm - 1.5,
+    AddText(page, locale.Count(i + 1) + ".", x + kIndexColumnMm - 1.5,
             baseline, sizes.index_font_mm, TextAlign::kRight, TextStyle::kPlain);
     AddNumberInCell(page, locale.Number(table.texts.lefts[i]), left_end - kCellPaddingMm, baseline,
                     font, TextAlign::kRight, TextStyle::kNumber, left_end - table.left_mm,

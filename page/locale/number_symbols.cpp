@@ -131,7 +131,7 @@ std::string LocalizedNumber(std::string_view record_text, const NumberSymbols& s
   if (!n) return std::string(record_text);
   const std::string& whole = n->whole;
   const size_t length = whole.size();
-  const bool grouped = length >= static_cast<size_t>(3 + symbols.minimum_grouping);
+  const bool grouped = length >= 3 + static_cast<size_t>(symbols.minimum_grouping);
   std::string out = n->negative ? std::string(symbols.minus) : std::string();
   for (size_t i = 0; i < length; ++i) {
     out += symbols.digits[static_cast<size_t>(whole[i] - '0')];

@@ -25,10 +25,6 @@ std::string PageLocale::Number(std::string_view record_text) const {
   return text;
 }
 
-std::string PageLocale::Count(long long value) const {
-  return LocalizedDigits(std::to_string(value), *symbols_);
-}
-
 PageLocale LocaleOf(std::string_view lang, Digits digits) {
   const Language* language = MatchLanguage(lang);
   return PageLocale(language != nullptr ? *language : English(), digits);

@@ -34,7 +34,10 @@ class PageLocale {
   // language's symbols, read from the left in every language.
   std::string Number(std::string_view record_text) const;
   // A count or index (chain 7, 30 questions, level 3): digits only.
-  std::string Count(long long value) const;
+  template <typename Integer>
+  std::string Count(Integer value) const {
+    return LocalizedDigits(std::to_string(value), *symbols_);
+  }
 
  private:
   const Language* language_;
