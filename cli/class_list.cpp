@@ -32,9 +32,8 @@ ClassList ParseClassList(std::string_view text) {
     if (line.empty() || line.front() == '#') continue;
     const std::string where = "class list line " + std::to_string(number) + ": ";
     const size_t last = line.rfind(',');
-    const size_t middle = last == std::string_view::npos || last == 0
-                              ? std::string_view::npos
-                              : line.rfind(',', last - 1);
+    const size_t middle = last == std::string_view::npos || last == 0 ? std::string_view::npos
+                                                                      : line.rfind(',', last - 1);
     if (middle == std::string_view::npos) {
       list.error = where + "expected name, level, sheets (as in 3B, 3, 30), not " +
                    QuotedForMessage(std::string(line));
@@ -48,11 +47,11 @@ ClassList ParseClassList(std::string_view text) {
     if (name.empty()) {
       list.error = where + "the class has no name";
     } else if (!level) {
-      list.error = where + "level must be a whole number from 1 to 10, not " +
-                   QuotedForMessage(level_text);
+      list.error =
+          where + "level must be a whole number from 1 to 10, not " + QuotedForMessage(level_text);
     } else if (!count) {
-      list.error = where + "sheets must be a whole number from 1 to " +
-                   std::to_string(kMaxCount) + ", not " + QuotedForMessage(count_text);
+      list.error = where + "sheets must be a whole number from 1 to " + std::to_string(kMaxCount) +
+                   ", not " + QuotedForMessage(count_text);
     } else if (total + *count > kMaxCount) {
       list.error = where + "a run makes at most " + std::to_string(kMaxCount) + " sheets";
     }

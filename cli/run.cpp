@@ -1,8 +1,8 @@
 #include "run.h"
 
-#include <cstdio>
-
 #include <unistd.h>
+
+#include <cstdio>
 
 #include "environment_language.h"
 #include "format_writer.h"
@@ -11,7 +11,6 @@
 #include "output/reprint_command.h"
 #include "pipeline/seeds.h"
 #include "pipeline/sheet_source.h"
-#include "output/reprint_command.h"
 #include "pipeline/threaded_sheet_stream.h"
 #include "run_preparation.h"
 #include "usage.h"
@@ -67,7 +66,9 @@ bool WriteSheets(const Options& options, uint32_t first_seed, Output& output, st
   }
   const LevelSheetSource source(std::move(groups), first_seed, writer->content());
   const int jobs = options.jobs ? *options.jobs : DefaultJobs();
-  if (StreamSheetsOnThreads(source, *writer, [&] { return output.Flush(); }, jobs)) return true;
+  if (StreamSheetsOnThreads(
+          source, *writer, [&] { return output.Flush(); }, jobs))
+    return true;
   error = output.error().empty() ? writer->error() : output.error();
   return false;
 }

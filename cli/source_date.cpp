@@ -19,8 +19,8 @@ SourceDate SourceDateOf(const char* epoch_seconds) {
     if (valid) seconds = seconds * 10 + (c - '0');
   }
   if (!valid || seconds > kLastSecond) {
-    result.error = "SOURCE_DATE_EPOCH must be a whole number of seconds since 1970, not '" +
-                   text + "'";
+    result.error =
+        "SOURCE_DATE_EPOCH must be a whole number of seconds since 1970, not '" + text + "'";
     return result;
   }
   const auto time = static_cast<std::time_t>(seconds);

@@ -23,8 +23,7 @@ enum class Paper { kA4, kLetter };
 // The text that prints sheet (level, seed) again, with the title it carries
 // (empty: none), e.g. "tovak 3 --seed 1037 --title 3B -o week-seed1037.pdf".
 // Empty function: no such line.
-using ReprintLine =
-    std::function<std::string(int level, uint32_t seed, const std::string& title)>;
+using ReprintLine = std::function<std::string(int level, uint32_t seed, const std::string& title)>;
 
 // One class's part of a run: `count` sheets of `level` under its own title
 // (empty: none). A school prints a list of them in one run, class after

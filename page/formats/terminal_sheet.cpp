@@ -61,6 +61,7 @@ void AddChainColumns(std::string& out, const Sheet& sheet, const PageLocale& loc
   }
 
   AppendLine(out, locale.Tr(kChainSectionTitle));
+  AppendLine(out, locale.Tr(kChainInstruction));
   for (int first = 0; first < count; first += per_row) {
     const int last = std::min(count, first + per_row);
     const auto add_row = [&](auto cell) {

@@ -65,10 +65,10 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top, const PageLo
   AddText(page, heading.label, 0, top + 4.6, kKeyHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
   AddText(page, heading.details, kPrintWidthMm, top + 4.6, kKeyDetailFontMm, TextAlign::kRight,
           TextStyle::kPlain);
-  double baseline = top + 4.6;
+  double title_baseline = top + 4.6;
   for (const std::string& line : heading.title_lines) {
-    baseline += kKeyTitleLineMm;
-    AddText(page, line, 0, baseline, heading.title_size_mm, TextAlign::kLeft, TextStyle::kBold);
+    title_baseline += kKeyTitleLineMm;
+    AddText(page, line, 0, title_baseline, heading.title_size_mm, TextAlign::kLeft, TextStyle::kBold);
   }
   top += KeyHeadingHeight(heading) - 7.0;
   page.rules.push_back({0, top + 6.0, kPrintWidthMm, 0.3});

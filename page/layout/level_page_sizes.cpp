@@ -84,8 +84,8 @@ OperationSizes SizeOperations(const LevelWidest& w, double font) {
 void FinishOperations(OperationSizes& o) {
   if (!o.present) return;
   o.box_height_mm = o.row_mm - 2.0;
-  o.block_mm = kSectionGapMm + (o.instruction ? kInstructionMm : 0) + kSectionHeadingMm +
-               10 * o.row_mm;
+  o.block_mm =
+      kSectionGapMm + (o.instruction ? kInstructionMm : 0) + kSectionHeadingMm + 10 * o.row_mm;
 }
 
 // A key is read by the teacher, not written on: one size for every level,

@@ -35,7 +35,7 @@ std::vector<std::string> WrapToWidth(std::string_view text, double room, const W
       fits = next;
     }
     size_t end = fits;
-    if (text[fits] != ' ') {
+    if (fits < text.size() && text[fits] != ' ') {
       const size_t space = text.substr(0, fits).find_last_of(' ');
       if (space != std::string_view::npos) end = space;
     }

@@ -35,22 +35,23 @@ constexpr std::string_view kSeparator = "  \xc2\xb7  ";
 double PlainWidth(std::string_view text, double size) { return TextWidthEm(text, false) * size; }
 double BoldWidth(std::string_view text, double size) { return TextWidthEm(text, true) * size; }
 
-struct TitleLines {
+// Lines of text at one size.
+struct SizedLines {
   double size_mm = 0;
-  std::vector<std::string> lines;  // one or two
+  std::vector<std::string> lines;  // cppcheck-suppress unusedStructMember
 };
 
 // The title's lines in `room_mm`: one line as large as it fits down to
 // 12 pt, else two lines as large as they fit down to 10 pt; nothing when even
 // two lines at 10 pt are too few.
-std::optional<TitleLines> LayOutTitle(std::string_view title, double room_mm) {
+std::optional<SizedLines> LayOutTitle(std::string_view title, double room_mm) {
   const double one_line = std::min(kTitleFontMm, room_mm / TextWidthEm(title, true));
-  if (one_line >= kTitleOneLineMinMm) return TitleLines{one_line, {std::string(title)}};
+  if (one_line >= kTitleOneLineMinMm) return SizedLines{one_line, {std::string(title)}};
   for (double size = kTitleOneLineMinMm - kSizeStepMm; size >= kTitleMinMm - 1e-9;
        size -= kSizeStepMm) {
     auto lines =
         WrapToWidth(title, room_mm, [&](std::string_view t) { return BoldWidth(t, size); });
-    if (lines.size() <= 2) return TitleLines{size, std::move(lines)};
+    if (lines.size() <= 2) return SizedLines{size, std::move(lines)};
   }
   return std::nullopt;
 }
@@ -96,24 +97,19 @@ void AddPupilLine(PrintedPage& page, const Sheet& sheet, const std::string& date
           TextStyle::kPlain);
 }
 
-struct FooterLines {
-  double size_mm = 0;
-  std::vector<std::string> lines;
-};
-
 // The command after its label: on one line down to 7.4 pt, then on up to
 // three lines at that size.
-std::optional<FooterLines> LayOutFooter(std::string_view command, std::string_view label_text) {
+std::optional<SizedLines> LayOutFooter(std::string_view command, std::string_view label_text) {
   const double label = PlainWidth(label_text, kReprintFontMm);
   const double room = kPrintWidthMm - label;
   const double em = kCodeEm * static_cast<double>(command.size());
   const double one_line = em <= 0 ? kReprintFontMm : std::min(kReprintFontMm, room / em);
-  if (one_line >= kReprintMinMm) return FooterLines{one_line, {std::string(command)}};
+  if (one_line >= kReprintMinMm) return SizedLines{one_line, {std::string(command)}};
   auto lines = WrapToWidth(command, room, [](std::string_view t) {
     return kCodeEm * static_cast<double>(t.size()) * kReprintMinMm;
   });
   if (static_cast<int>(lines.size()) > kReprintMaxLines) return std::nullopt;
-  return FooterLines{kReprintMinMm, std::move(lines)};
+  return SizedLines{kReprintMinMm, std::move(lines)};
 }
 
 // The label before the reprint command, with its space.
@@ -135,7 +131,7 @@ void AddSheetHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& h
     auto title = LayOutTitle(heading.title, room.width_mm);
     // A caller that did not ask TitleFits gets the first two lines at 10 pt.
     if (!title) {
-      title = TitleLines{kTitleMinMm, WrapToWidth(heading.title, room.width_mm, [](auto t) {
+      title = SizedLines{kTitleMinMm, WrapToWidth(heading.title, room.width_mm, [](auto t) {
                            return BoldWidth(t, kTitleMinMm);
                          })};
       title->lines.resize(2);
@@ -164,7 +160,7 @@ void AddSheetFooter(PrintedPage& page, std::string_view reprint, const PageLocal
   const double label = PlainWidth(label_text, kReprintFontMm);
   auto footer = LayOutFooter(reprint, label_text);
   if (!footer) {  // a caller that did not ask ReprintFits: its first lines
-    footer = FooterLines{kReprintMinMm, WrapToWidth(reprint, kPrintWidthMm - label, [](auto t) {
+    footer = SizedLines{kReprintMinMm, WrapToWidth(reprint, kPrintWidthMm - label, [](auto t) {
                            return kCodeEm * static_cast<double>(t.size()) * kReprintMinMm;
                          })};
     footer->lines.resize(kReprintMaxLines);

@@ -25,7 +25,8 @@ usage=$(cat <<'USAGE'
 Usage: tovak LEVEL[,LEVEL...] [--seed N] [--count N] [--jobs N]
              [--format terminal|text|json|html|pdf] [-o FILE] [--force]
              [--key after|none|only] [--paper a4|letter] [--title TEXT]
-             [--lang CODE] [--digits latin|native]
+             [--date [YYYY-MM-DD]] [--lang CODE] [--digits latin|native]
+       tovak --classes FILE [OPTION]...
 Try 'tovak --help' for more information.
 USAGE
 )
@@ -125,6 +126,8 @@ fi
 man_page=$(dirname "$0")/../../man/tovak.1
 if command -v man >/dev/null 2>&1 && man -l "$man_page" >/dev/null 2>&1; then
   mkdir -p "$work/man-examples"
+  # The class list the examples name.
+  printf '3B, 3, 2\n5A, 5, 1\n' >"$work/man-examples/classes.txt"
   mapfile -t examples < <(MANWIDTH=200 man -l "$man_page" 2>/dev/null |
     sed -n '/^EXAMPLES/,/^SEE ALSO/p' | sed -n 's/^ \{7\}\(tovak .*\)$/\1/p')
   [[ ${#examples[@]} -ge 5 ]] && pass || fail "the man page shows ${#examples[@]} examples"

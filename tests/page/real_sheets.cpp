@@ -20,10 +20,9 @@ const std::vector<Sheet>& RealSheets() {
     for (const auto& entry : std::filesystem::directory_iterator(TOVAK_GOLDEN_DIR)) {
       const std::string name = entry.path().filename().string();
       if (name.rfind("L", 0) != 0 || entry.path().extension() != ".txt") continue;
-      all.push_back(
-          read_sheet(RecordFromText(ReadTextFile(entry.path().string())), 1));
+      all.push_back(read_sheet(RecordFromText(ReadTextFile(entry.path().string())), 1));
     }
-    const std::map<int, int> seeds_per_level = {{1, 200}, {2, 200}, {3, 60}, {5, 60},
+    const std::map<int, int> seeds_per_level = {{1, 200}, {2, 200}, {3, 60},  {5, 60},
                                                 {6, 40},  {7, 200}, {10, 200}};
     for (const auto& [level, count] : seeds_per_level) {
       for (int i = 0; i < count; ++i) {

@@ -27,7 +27,8 @@ struct Span {
 // number on these pages stands right-aligned), a type size high.
 Span NumberSpan(const PrintedText& t) {
   const double width = NumberWidthEm(t.text) * t.size_mm;
-  return {t.x_mm - width, t.x_mm, t.baseline_mm - 0.76 * t.size_mm, t.baseline_mm + 0.2 * t.size_mm};
+  return {t.x_mm - width, t.x_mm, t.baseline_mm - 0.76 * t.size_mm,
+          t.baseline_mm + 0.2 * t.size_mm};
 }
 
 // The terms of each chain, as laid out: the page's first numbers, chain by chain.

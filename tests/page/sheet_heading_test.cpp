@@ -131,8 +131,8 @@ TEST(SheetHeading, PupilLinesHoldNameDateTimeAndScoreInOneRow) {
     heading.date = date;
     const PrintedPage page = LayOutSheetPage(Level(3), heading);
     std::vector<const PrintedText*> row;
-    for (const std::string& start : {std::string("Name _"), DateLine(date),
-                                     std::string(kTimeLine), std::string("Score ")}) {
+    for (const std::string& start :
+         {std::string("Name _"), DateLine(date), std::string(kTimeLine), std::string("Score ")}) {
       for (const PrintedText& t : page.texts) {
         if (t.text.rfind(start, 0) == 0) row.push_back(&t);
       }

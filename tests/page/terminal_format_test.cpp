@@ -111,14 +111,17 @@ TEST(TerminalSheet, GoldenSheetsOfEveryLevelReadBackColumnByColumn) {
   }
 }
 
-// As on the printed pages: where answers are rounded (levels 1 to 4), the
-// sheet says how, once, before the questions it concerns.
+// As on the printed pages: what to do with the chains, and where answers are
+// rounded (levels 1 to 4) how, once, before the questions it concerns.
 TEST(TerminalSheet, RoundingInstructionStandsAboveRoundedQuestions) {
   for (int level = 1; level <= 10; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     const Worksheet record = testing::RecordFromText(testing::ReadTextFile(
         std::string(TOVAK_GOLDEN_DIR) + "/L" + std::to_string(level) + "_S1.txt"));
     const std::string text = FormatTerminalSheet(read_sheet(record, 1));
+    // What to do with the chains, under their heading, at every level.
+    EXPECT_EQ(text.find(std::string(kChainSectionTitle) + "\n" + std::string(kChainInstruction)),
+              text.find(kChainSectionTitle));
     const size_t instruction = text.find(kRoundingInstruction);
     if (level > 4) {
       EXPECT_EQ(instruction, std::string::npos);
