@@ -78,12 +78,13 @@ std::string ShellWord(const std::string& word) {
   return quoted + "'";
 }
 
-std::string TerminalReprintCommand(int level, uint32_t seed) {
-  return "tovak " + std::to_string(level) + " --seed " + std::to_string(seed);
+std::string TerminalReprintCommand(int level, uint32_t seed, const ReprintOptions& options) {
+  return "tovak " + std::to_string(level) + " --seed " + std::to_string(seed) +
+         LanguageWords(options.lang, options.digits);
 }
 
 std::string ReprintCommand(const ReprintOptions& options, int level, uint32_t seed) {
-  std::string command = TerminalReprintCommand(level, seed);
+  std::string command = "tovak " + std::to_string(level) + " --seed " + std::to_string(seed);
   const std::string file =
       options.output ? ReprintFileName(*options.output, seed)
                      : "level" + std::to_string(level) + "-seed" + std::to_string(seed) + "." +
