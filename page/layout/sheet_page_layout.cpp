@@ -14,13 +14,15 @@ namespace {
 constexpr double kPupilFontMm = 4.4;
 constexpr double kSectionFontMm = 4.6;
 constexpr double kInstructionFontMm = 4.0;
+constexpr double kLetterEm = 0.6;  // an average letter of DejaVu Sans
 
 // The instructions' type, made smaller for a translation wider than the
 // English, so that it takes no more of its line than the English does.
 double FittedInstruction(std::string_view text, std::string_view english) {
-  const double em = TextWidthEm(text, false);
+  // By letters, marks that join a letter taking no room of their own.
+  const double em = LabelWidthEm(text, kLetterEm);
   return em <= 0 ? kInstructionFontMm
-                 : kInstructionFontMm * std::min(1.0, TextWidthEm(english, false) / em);
+                 : kInstructionFontMm * std::min(1.0, LabelWidthEm(english, kLetterEm) / em);
 }
 
 // Room a missing point and missing decimals leave after a text.
