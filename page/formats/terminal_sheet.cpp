@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "formats/terminal_lines.h"
+#include "layout/line_wrap.h"
 #include "layout/number_column.h"
 #include "sheet_texts.h"
 
@@ -28,6 +29,15 @@ std::vector<std::string> PointAlignedTexts(const std::vector<std::string_view>& 
   }
   for (std::string& text : placed) text = RightAligned(text, width);
   return placed;
+}
+
+// A sentence on as many lines as the terminal's width needs: the English
+// ones fit one, some translations take two.
+void AppendWrapped(std::string& out, std::string_view sentence) {
+  const auto width = [](std::string_view text) { return static_cast<double>(DisplayWidth(text)); };
+  for (const std::string& line : WrapToWidth(sentence, kTerminalWidth, width)) {
+    AppendLine(out, line);
+  }
 }
 
 std::string Heading(const Sheet& sheet, const std::string& reprint, const PageLocale& locale) {
@@ -61,7 +71,7 @@ void AddChainColumns(std::string& out, const Sheet& sheet, const PageLocale& loc
   }
 
   AppendLine(out, locale.Tr(kChainSectionTitle));
-  AppendLine(out, locale.Tr(kChainInstruction));
+  AppendWrapped(out, locale.Tr(kChainInstruction));
   for (int first = 0; first < count; first += per_row) {
     const int last = std::min(count, first + per_row);
     const auto add_row = [&](auto cell) {
@@ -141,7 +151,7 @@ std::string FormatTerminalSheet(const Sheet& sheet, const std::string& reprint,
   AddChainColumns(out, sheet, locale);
   if (HasRoundedAnswer(sheet)) {
     AppendLine(out, "");
-    AppendLine(out, RoundingInstruction(locale));
+    AppendWrapped(out, RoundingInstruction(locale));
   }
   AddOperationLines(out, kProductSectionTitle, "x", ProductTexts(sheet), locale);
   AddOperationLines(out, kQuotientSectionTitle, "/", QuotientTexts(sheet), locale);
