@@ -51,7 +51,7 @@ TEST(MatchLanguage, LocaleNamesOfTheEnvironmentAndOfBrowsers) {
   }
 }
 
-// --lang takes exact codes: "pt" or "de_DE" are not codes of the list.
+// Exact codes only: "pt" or "de_DE" name a language through MatchLanguage.
 TEST(FindLanguage, OnlyTheCodesOfTheList) {
   EXPECT_EQ(FindLanguage("pt_BR")->code, "pt_BR");
   EXPECT_EQ(FindLanguage("en"), &English());
