@@ -15,8 +15,11 @@ std::unique_ptr<SheetWriter> WriterForRun(const Options& options, WritePiece wri
   printed.total = options.total();
   printed.paper = options.paper;
   printed.title = options.title;
+  printed.screen_note =
+      page::LocaleOf(options.lang, options.digits)
+          .Tr(page::Label("tovak can also write the PDF itself: --format pdf, or -o sheets.pdf."));
   printed.reprint = [reprint = ReprintOptionsOf(options)](int level, uint32_t seed,
-                                                         const std::string& title) {
+                                                          const std::string& title) {
     ReprintOptions of_sheet = reprint;
     of_sheet.title = title.empty() ? std::nullopt : std::optional<std::string>(title);
     return ReprintCommand(of_sheet, level, seed);
@@ -39,19 +42,10 @@ std::unique_ptr<SheetWriter> WriterForRun(const Options& options, WritePiece wri
       break;
   }
   printed.reprint = [reprint = ReprintOptionsOf(options)](int level, uint32_t seed,
-                                                         const std::string&) {
+                                                          const std::string&) {
     return TerminalReprintCommand(level, seed, reprint);
   };
   return std::make_unique<page::TerminalWriter>(std::move(printed), std::move(write));
-}
-
-std::unique_ptr<SheetWriter> WriterForFormat(Format format, bool key, int total, WritePiece write) {
-  Options options;
-  options.format = format;
-  options.key = key ? KeyMode::kAfter : KeyMode::kNone;
-  options.count = total;
-  options.levels = {1};
-  return WriterForRun(options, std::move(write));
 }
 
 }  // namespace tovak::cli

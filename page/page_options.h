@@ -40,6 +40,8 @@ struct PageOptions {
   std::optional<Paper> paper;        // absent: the browser's paper (HTML), A4 (PDF)
   std::optional<std::string> title;  // on every sheet and key, unless `classes` name their own
   ReprintLine reprint;
+  // HTML: said on screen (never printed) after how to print the document.
+  std::string screen_note;
   // The run's classes in order; their counts add up to `total`. Empty: one
   // class of all the run's sheets, under `title`.
   std::vector<ClassSheets> classes;

@@ -41,8 +41,6 @@ class LevelSheetSource final : public SheetSource {
   // `count_each` sheets of each of `levels`.
   LevelSheetSource(const std::vector<int>& levels, uint32_t first_seed, int count_each,
                    SheetContent content);
-  LevelSheetSource(int level, uint32_t first_seed, int count, SheetContent content)
-      : LevelSheetSource(std::vector<int>{level}, first_seed, count, content) {}
   int count() const override { return count_; }
   MadeSheet Make(int index) const override;
   // The level of sheet `index`.

@@ -46,7 +46,9 @@ bool HtmlWriter::StartDocument(const Sheet* first) {
   }
   out += "<title>" + HtmlEscaped(title) + "</title>\n<style>" + style +
          "</style>\n</head>\n<body>\n";
-  out += "<p class=\"print-note\">" + HtmlEscaped(locale().Tr(kPrintNote)) + "</p>\n";
+  std::string note = locale().Tr(kPrintNote);
+  if (!options().screen_note.empty()) note += " " + options().screen_note;
+  out += "<p class=\"print-note\">" + HtmlEscaped(note) + "</p>\n";
   return write_(out);
 }
 

@@ -32,20 +32,21 @@ std::string PrintedWriter::DocumentTitle(const Sheet* first) const {
 }
 
 bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
-  if (!Start(&made.sheet)) return false;
+  const auto& sheet = std::get<Sheet>(made);
+  if (!Start(&sheet)) return false;
   const SheetPlace place = PlaceOfSheet(options_, index);
   if (options_.key != KeyMode::kNone) {
-    keys_to_come_.push_back({made.sheet, place.index, place.count, place.title});
+    keys_to_come_.push_back({sheet, place.index, place.count, place.title});
   }
   if (options_.key == KeyMode::kOnly) return true;
   PageHeading heading;
   heading.title = place.title;
   if (place.count > 1) heading.position = SheetPosition(place.index, place.count, locale_);
   if (options_.reprint) {
-    heading.reprint = options_.reprint(made.sheet.level, made.sheet.seed, place.title);
+    heading.reprint = options_.reprint(sheet.level, sheet.seed, place.title);
   }
   heading.date = options_.date;
-  return DrawPage(LayOutSheetPage(made.sheet, heading, locale_));
+  return DrawPage(LayOutSheetPage(sheet, heading, locale_));
 }
 
 bool PrintedWriter::Finish() {

@@ -12,16 +12,16 @@ std::string SheetSeparator() { return "\n" + std::string(kTerminalWidth, '=') + 
 }  // namespace
 
 bool TerminalWriter::WriteSheet(int index, const MadeSheet& made) {
+  const auto& sheet = std::get<Sheet>(made);
   if (options_.key == KeyMode::kOnly) {
     // Only keys: each one as its sheet comes, nothing kept.
-    return (index == 0 || write_(SheetSeparator())) && write_(FormatTerminalKey(made.sheet, locale_));
+    return (index == 0 || write_(SheetSeparator())) && write_(FormatTerminalKey(sheet, locale_));
   }
   if (index > 0 && !write_(SheetSeparator())) return false;
-  if (options_.key == KeyMode::kAfter) keys_to_come_.push_back(FormatTerminalKey(made.sheet, locale_));
+  if (options_.key == KeyMode::kAfter) keys_to_come_.push_back(FormatTerminalKey(sheet, locale_));
   const std::string reprint =
-      options_.reprint ? options_.reprint(made.sheet.level, made.sheet.seed, std::string())
-                       : std::string();
-  return write_(FormatTerminalSheet(made.sheet, reprint, locale_));
+      options_.reprint ? options_.reprint(sheet.level, sheet.seed, std::string()) : std::string();
+  return write_(FormatTerminalSheet(sheet, reprint, locale_));
 }
 
 bool TerminalWriter::Finish() {

@@ -34,4 +34,7 @@ double LabelWidthEm(std::string_view text, double latin_em, double wide_em = 1.0
 // The largest type up to `max_mm` at which `em` fits `room_mm`.
 double FittingFont(double em, double room_mm, double max_mm);
 
+// Every character of DejaVu Sans Mono, in which the reprint line prints.
+inline constexpr double kCodeEm = 0.602;
+
 }  // namespace tovak::page

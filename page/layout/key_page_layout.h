@@ -19,12 +19,16 @@ namespace tovak::page {
 // A sheet whose key is to be printed, with its place in the set.
 struct KeyedSheet {
   Sheet sheet;
-  int index = 0;  // 0-based, in its class
-  int total = 1;  // sheets of its class
+  int index = 0;      // 0-based, in its class
+  int total = 1;      // sheets of its class
   std::string title;  // its class's, as on the sheet; may be empty
 };
 
-// The height of one sheet's key.
+// The space between one key and the next; the last key on a page may end
+// closer to the page's foot.
+inline constexpr double kKeyGapMm = 5.0;
+
+// The height of one sheet's key, kKeyGapMm after it included.
 double KeyHeight(const KeyedSheet& keyed, const PageLocale& locale = {});
 
 // The keys of `sheets` in order, on as few pages as they fill.

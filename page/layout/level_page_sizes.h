@@ -12,12 +12,17 @@ namespace tovak::page {
 inline constexpr double kHandwritingMmPerCharacter = 5.0;
 inline constexpr double kCellPaddingMm = 1.0;  // each side of a number in its column
 
-// The fixed parts of a sheet page, top to bottom.
-inline constexpr double kSheetHeaderMm = 24.0;    // heading, rule, pupil line
-inline constexpr double kSheetFooterMm = 10.0;    // the reprint command, on up to three lines
-inline constexpr double kSectionHeadingMm = 8.0;  // a section's name
+// The fixed parts of a sheet page, top to bottom. The header: the heading's
+// baseline, the rule under it, the pupil's line (name, date, score), and
+// the room the header takes with the space under that line.
+inline constexpr double kHeadingBaselineMm = 7.0;
+inline constexpr double kHeadingRuleMm = 10.8;
+inline constexpr double kPupilLineBaselineMm = 19.0;
+inline constexpr double kSheetHeaderMm = kPupilLineBaselineMm + 5.0;
+inline constexpr double kSheetFooterMm = 10.0;      // the reprint command, on up to three lines
+inline constexpr double kSectionHeadingMm = 8.0;    // a section's name
 inline constexpr double kChainInstructionMm = 6.0;  // the line under the chains' name
-inline constexpr double kInstructionMm = 7.0;     // the rounding instruction
+inline constexpr double kInstructionMm = 7.0;       // the rounding instruction
 inline constexpr double kSectionGapMm = 5.0;
 inline constexpr double kChainBlockGapMm = 6.0;
 inline constexpr double kOperationsGapMm = 8.0;  // between the two tables side by side
@@ -41,7 +46,7 @@ struct ChainSizes {
 struct OperationSizes {
   bool present = false;
   double table_width_mm = 0;  // each of the two tables side by side
-  double font_mm = 0;  // the chains' size: one size for the numbers of a page
+  double font_mm = 0;         // the chains' size: one size for the numbers of a page
   double row_mm = 0;
   double index_font_mm = 0;
   // Columns of each table: index, left number, sign, right number, "=", box.

@@ -13,8 +13,6 @@ namespace tovak::page {
 namespace {
 
 constexpr double kHeadingFontMm = 7.0;
-constexpr double kHeadingBaselineMm = 7.0;
-constexpr double kHeadingRuleMm = 10.8;
 constexpr double kTitleFontMm = 5.5;
 // One line of title down to 12 pt; below that two lines, from 11.9 pt down
 // to 10 pt, the least a child reads at arm's length without trouble.
@@ -22,13 +20,11 @@ constexpr double kTitleOneLineMinMm = 4.2;
 constexpr double kTitleMinMm = 10.0 * 25.4 / 72;
 constexpr double kSeedFontMm = 4.0;
 constexpr double kPupilFontMm = 4.4;
-constexpr double kPupilBaselineMm = 19.0;
 constexpr double kPupilGapMm = 6.0;
 // The foot: 9 pt, down to 7.4 pt on one line, then up to three lines.
 constexpr double kReprintFontMm = 3.2;
 constexpr double kReprintMinMm = 2.6;
 constexpr int kReprintMaxLines = 3;
-constexpr double kCodeEm = 0.602;  // every character of DejaVu Sans Mono
 constexpr double kSizeStepMm = 0.05;
 constexpr std::string_view kSeparator = "  \xc2\xb7  ";
 
@@ -90,10 +86,11 @@ void AddPupilLine(PrintedPage& page, const Sheet& sheet, const std::string& date
   const std::string name = name_label + std::string(static_cast<size_t>(blanks), '_');
   double x = 0;
   for (const std::string* item : {&name, &date_line, &time_line}) {
-    AddText(page, *item, x, kPupilBaselineMm, kPupilFontMm, TextAlign::kLeft, TextStyle::kPlain);
+    AddText(page, *item, x, kPupilLineBaselineMm, kPupilFontMm, TextAlign::kLeft,
+            TextStyle::kPlain);
     x += PlainWidth(*item, kPupilFontMm) + kPupilGapMm;
   }
-  AddText(page, score, kPrintWidthMm, kPupilBaselineMm, kPupilFontMm, TextAlign::kRight,
+  AddText(page, score, kPrintWidthMm, kPupilLineBaselineMm, kPupilFontMm, TextAlign::kRight,
           TextStyle::kPlain);
 }
 
@@ -161,8 +158,8 @@ void AddSheetFooter(PrintedPage& page, std::string_view reprint, const PageLocal
   auto footer = LayOutFooter(reprint, label_text);
   if (!footer) {  // a caller that did not ask ReprintFits: its first lines
     footer = SizedLines{kReprintMinMm, WrapToWidth(reprint, kPrintWidthMm - label, [](auto t) {
-                           return kCodeEm * static_cast<double>(t.size()) * kReprintMinMm;
-                         })};
+                          return kCodeEm * static_cast<double>(t.size()) * kReprintMinMm;
+                        })};
     footer->lines.resize(kReprintMaxLines);
   }
   // Up from the foot of the page, the last line at the bottom.

@@ -178,6 +178,8 @@ const cases = [
   { name: 'level1-count3', tool: ['1', '--seed', '11', '--count', '3'] },
   { name: 'levels-1-4-7-10', tool: ['1,4,7,10', '--seed', '21', '--count', '2', '--title', 'Class 3B, week 12'] },
   { name: 'level10-no-key', tool: ['10', '--seed', '5', '--no-key'], key: false },
+  // A title on two lines and a reprint line wrapped at the foot.
+  { name: 'two-line-title', tool: ['3', '--seed', '9', '--count', '2', '--title', "Mrs. Ito's Wednesday afternoon group, week 12 and 13"] },
   // Hand-made records: full sheets of levels not built in this library yet
   // (read from their golden texts), and the widest sheet a record can hold.
   { name: 'golden-level1', fixture: [golden(1, 1)] },
@@ -291,7 +293,7 @@ try {
     args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
   try {
-    for (const name of ['level1', 'levels-1-4-7-10', 'widest']) {
+    for (const name of ['level1', 'levels-1-4-7-10', 'two-line-title', 'widest']) {
       const page = await fallback.newPage();
       await page.goto(pathToFileURL(join(args.out, `${name}.html`)).href);
       await page.emulateMedia({ media: 'print' });
