@@ -15,9 +15,13 @@ std::unique_ptr<SheetWriter> WriterForRun(const Options& options, WritePiece wri
   printed.total = options.total();
   printed.paper = options.paper;
   printed.title = options.title;
+  // The sentence of the HTML's print note that only the tool can say.
+  const page::PageLocale locale = page::LocaleOf(options.lang, options.digits);
   printed.screen_note =
-      page::LocaleOf(options.lang, options.digits)
-          .Tr(page::Label("tovak can also write the PDF itself: --format pdf, or -o sheets.pdf."));
+      // TRANSLATORS: On screen only, after the note on printing, for the command-line tool. Keep
+      // the options as they are; in a right-to-left language, each between two U+200E marks, so
+      // that it reads from the left.
+      locale.Tr("tovak can also write the PDF itself: --format pdf, or -o sheets.pdf.");
   printed.reprint = [reprint = ReprintOptionsOf(options)](int level, uint32_t seed,
                                                           const std::string& title) {
     ReprintOptions of_sheet = reprint;

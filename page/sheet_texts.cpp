@@ -91,25 +91,31 @@ std::string PupilLine(std::string_view english, std::string_view blanks,
 }  // namespace
 
 std::string DateLine(std::string_view date, const PageLocale& locale) {
+  // TRANSLATORS: Before the date, or the line for it.
   if (date.empty()) return PupilLine(Label("Date"), kDateBlank, locale);
   return locale.Tr("Date") + " " + LocalizedDigits(date, locale.symbols());
 }
 
 std::string NameLine(const PageLocale& locale) {
+  // TRANSLATORS: Before the line where the pupil writes their name.
   return PupilLine(Label("Name"), kNameLine.substr(kNameLine.find('_')), locale);
 }
 
 std::string TimeLine(const PageLocale& locale) {
+  // TRANSLATORS: Before the line for the time the pupil took.
   return PupilLine(Label("Time"), kTimeLine.substr(kTimeLine.find('_')), locale);
 }
 
 std::string RoundingInstruction(const PageLocale& locale) {
+  // TRANSLATORS: Instruction for the pupil; {1} to {4} are the examples 0.125, 0.13, 0.124 and
+  // 0.12, printed as your language writes them.
   return locale.Tr("Round decimal answers to two places, a half up: {1} is {2}, {3} is {4}.",
                    {locale.Number("0.125"), locale.Number("0.13"), locale.Number("0.124"),
                     locale.Number("0.12")});
 }
 
 std::string SheetPosition(int index, int total, const PageLocale& locale) {
+  // TRANSLATORS: Which sheet of a set of {2} this is.
   return locale.Tr("Sheet {1} of {2}", {locale.Count(index + 1), locale.Count(total)});
 }
 

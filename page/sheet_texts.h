@@ -13,12 +13,16 @@
 namespace tovak::page {
 
 // Section names shared by the sheet layouts.
+// TRANSLATORS: Section of columns of numbers to add and subtract.
 inline constexpr std::string_view kChainSectionTitle = Label("Addition and subtraction");
+// TRANSLATORS: Section of multiplications.
 inline constexpr std::string_view kProductSectionTitle = Label("Multiplication");
+// TRANSLATORS: Section of divisions.
 inline constexpr std::string_view kQuotientSectionTitle = Label("Division");
 
 // One line above the chains, at every level, for a child to follow.
 inline constexpr std::string_view kChainInstruction =
+    // TRANSLATORS: Instruction for the pupil, above the columns.
     Label("Add and subtract down each column. Write the answer in the box below it.");
 // Above the multiplications and divisions of levels 1 to 4. Every decimal
 // answer there is its exact value rounded to two places, a half rounded up.
@@ -33,6 +37,7 @@ inline constexpr std::string_view kNameLine = "Name ____________________________
 inline constexpr std::string_view kTimeLine = "Time ______";
 inline constexpr std::string_view kDateBlank = "______________";
 // The heading of every key.
+// TRANSLATORS: Heading of the teacher's page of answers.
 inline constexpr std::string_view kAnswerKeyLabel = Label("Answer key");
 // Before the command at the foot of a sheet.
 inline constexpr std::string_view kReprintLabel = "To print this sheet again: ";

@@ -40,6 +40,7 @@ void AddKeyEntries(std::string& out, std::string_view title,
 
 std::string FormatTerminalKey(const Sheet& sheet, const PageLocale& locale) {
   std::string out;
+  // TRANSLATORS: First line of a key in a terminal.
   AppendLine(out, locale.Tr("Answer key: level {1}, seed {2}",
                             {locale.Count(sheet.level), std::to_string(sheet.seed)}));
   AddKeyEntries(out, kChainSectionTitle, ChainAnswerTexts(sheet), locale);

@@ -19,8 +19,8 @@ constexpr int kColumnGap = 3;
 // room after a text is that of the record's text, whose decimals are the
 // printed ones.
 std::vector<std::string> PointAlignedTexts(const std::vector<std::string_view>& texts,
-                                           const NumberColumn& column,
-                                           const PageLocale& locale, int& width) {
+                                           const NumberColumn& column, const PageLocale& locale,
+                                           int& width) {
   std::vector<std::string> placed;
   width = 0;
   for (size_t i = 0; i < texts.size(); ++i) {
@@ -43,7 +43,9 @@ void AppendWrapped(std::string& out, std::string_view sentence) {
 std::string Heading(const Sheet& sheet, const std::string& reprint, const PageLocale& locale) {
   const std::string seed = std::to_string(sheet.seed);
   std::string out;
+  // TRANSLATORS: First line of a sheet in a terminal.
   AppendLine(out, locale.Tr("Level {1} worksheet, seed {2}", {locale.Count(sheet.level), seed}));
+  // TRANSLATORS: In a terminal, before the command that prints the sheet again.
   if (!reprint.empty()) AppendLine(out, locale.Tr("Reprint:") + " " + reprint);
   return out;
 }
@@ -145,8 +147,12 @@ bool HasRoundedAnswer(const Sheet& sheet) {
 std::string FormatTerminalSheet(const Sheet& sheet, const std::string& reprint,
                                 const PageLocale& locale) {
   std::string out = Heading(sheet, reprint, locale);
-  AppendLine(out, locale.Tr("{1}:", {locale.Tr("Name")}) + " ______________________   " +
-                      locale.Tr("{1}:", {locale.Tr("Date")}) + " ____________");
+  const auto labelled = [&locale](std::string_view label) {
+    // TRANSLATORS: A label {1} followed by its colon, before a line to write on.
+    return locale.Tr("{1}:", {locale.Tr(label)});
+  };
+  AppendLine(out, labelled(Label("Name")) + " ______________________   " + labelled(Label("Date")) +
+                      " ____________");
   AppendLine(out, "");
   AddChainColumns(out, sheet, locale);
   if (HasRoundedAnswer(sheet)) {

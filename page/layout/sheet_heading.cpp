@@ -54,6 +54,7 @@ std::optional<SizedLines> LayOutTitle(std::string_view title, double room_mm) {
 
 // The seed in Latin digits, as the reprint line and the tool take it.
 std::string SeedLine(const std::string& position, uint32_t seed, const PageLocale& locale) {
+  // TRANSLATORS: {1} is the number that prints this very sheet again.
   const std::string seed_text = locale.Tr("Seed {1}", {std::to_string(seed)});
   return position.empty() ? seed_text : position + std::string(kSeparator) + seed_text;
 }
@@ -73,6 +74,7 @@ void AddPupilLine(PrintedPage& page, const Sheet& sheet, const std::string& date
                   const PageLocale& locale) {
   const auto questions = sheet.chains.size() + sheet.products.size() + sheet.quotients.size();
   const std::string score =
+      // TRANSLATORS: Before the line for the marks, then "/ 30".
       locale.Tr("Score") + " ______ / " + locale.Count(questions);
   const std::string date_line = DateLine(date, locale);
   const std::string time_line = TimeLine(locale);
@@ -111,6 +113,7 @@ std::optional<SizedLines> LayOutFooter(std::string_view command, std::string_vie
 
 // The label before the reprint command, with its space.
 std::string ReprintLabel(const PageLocale& locale) {
+  // TRANSLATORS: For the teacher, before the command or link that prints the page again.
   return locale.Tr(Label("To print this sheet again:")) + " ";
 }
 
@@ -118,6 +121,7 @@ std::string ReprintLabel(const PageLocale& locale) {
 
 void AddSheetHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& heading,
                      const PageLocale& locale) {
+  // TRANSLATORS: The sheet's heading; {1} is the level, 1 (hardest) to 10 (easiest).
   const std::string level = locale.Tr("Level {1}", {locale.Count(sheet.level)});
   AddText(page, level, 0, kHeadingBaselineMm, kHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
   const std::string seed_line = SeedLine(heading.position, sheet.seed, locale);
