@@ -206,11 +206,24 @@ def labels_for(lang, tr, index, level, english_pages):
     return sheet, key
 
 
+# Chinese and Japanese PDFs embed CFF fonts, whose subsetter in cairo 1.16
+# leaks (see the suppressions file): under LeakSanitizer those runs take it.
+CFF_FONT_LANGUAGES = {"zh_CN", "ja"}
+
+
+def environment_for(lang):
+    if lang not in CFF_FONT_LANGUAGES or "LSAN_OPTIONS" not in os.environ:
+        return None
+    suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "lsan-cff-font-suppressions.txt")
+    return dict(os.environ, LSAN_OPTIONS=f"suppressions={suppressions}:print_suppressions=0")
+
+
 def check_language(tovak, lang, tr, work, sets, english):
     pdf, page_html = os.path.join(work, lang + ".pdf"), os.path.join(work, lang + ".html")
     base = [tovak, "3,7", "--seed", "11", "--lang", lang]
     for out in (pdf, page_html):
-        done = run(base + ["-o", out])
+        done = run(base + ["-o", out], env=environment_for(lang))
         if done.returncode != 0:
             fail(f"{lang}: {' '.join(base)} -o {out}: {done.stderr.strip()}")
             return
