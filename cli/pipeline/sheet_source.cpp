@@ -7,6 +7,7 @@ namespace {
 
 std::vector<LevelSheetSource::Group> EqualGroups(const std::vector<int>& levels, int count_each) {
   std::vector<LevelSheetSource::Group> groups;
+  groups.reserve(levels.size());
   for (int level : levels) groups.push_back({level, count_each});
   return groups;
 }
