@@ -42,11 +42,17 @@ struct Drawn {
 Drawn Draw(std::mt19937& random) {
   const int digits = std::uniform_int_distribution<int>(1, 8)(random);
   const int decimals = std::uniform_int_distribution<int>(0, 2)(random);
-  std::string whole = std::to_string(std::uniform_int_distribution<int>(1, 9)(random));
-  while (static_cast<int>(whole.size()) < digits) whole += std::to_string(random() % 10);
-  if (random() % 4 == 0) whole = "0";
+  const auto digit = [&random](char from) {
+    return static_cast<char>(from +
+                             static_cast<char>(random() % static_cast<unsigned>('9' - from + 1)));
+  };
+  // A whole part of 0 a quarter of the time, as "0.05" has; built a digit at
+  // a time (GCC 12 warns falsely, -Wrestrict, when a string is assigned a
+  // literal here).
+  std::string whole(1, random() % 4 == 0 ? '0' : digit('1'));
+  while (whole != "0" && static_cast<int>(whole.size()) < digits) whole += digit('0');
   std::string fraction;
-  for (int i = 0; i < decimals; ++i) fraction += std::to_string(random() % 10);
+  for (int i = 0; i < decimals; ++i) fraction += digit('0');
   const bool negative = random() % 3 == 0;
   std::string grouped;
   for (size_t i = 0; i < whole.size(); ++i) {
