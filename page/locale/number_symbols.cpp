@@ -16,10 +16,6 @@ constexpr std::array<std::string_view, 10> kExtendedArabicIndic = {
 constexpr std::array<std::string_view, 10> kDevanagari = {"\u0966", "\u0967", "\u0968", "\u0969",
                                                           "\u096a", "\u096b", "\u096c", "\u096d",
                                                           "\u096e", "\u096f"};
-constexpr std::array<std::string_view, 10> kHanDecimal = {"\u3007", "\u4e00", "\u4e8c", "\u4e09",
-                                                          "\u56db", "\u4e94", "\u516d", "\u4e03",
-                                                          "\u516b", "\u4e5d"};
-
 constexpr NumberSymbols kPointComma{"latn", kLatin, ".", ",", "-"};
 constexpr NumberSymbols kCommaPoint{"latn", kLatin, ",", ".", "-"};
 constexpr NumberSymbols kSpanish{"latn", kLatin, ",", ".", "-", 3, 2};
@@ -33,7 +29,6 @@ constexpr NumberSymbols kArabic{"arab", kArabicIndic, "\u066b", "\u066c", "\u061
 constexpr NumberSymbols kArabicLatin{"latn", kLatin, ".", ",", "\u200e-"};
 constexpr NumberSymbols kHindi{"latn", kLatin, ".", ",", "-", 2};
 constexpr NumberSymbols kHindiNative{"deva", kDevanagari, ".", ",", "-", 2};
-constexpr NumberSymbols kChineseNative{"hanidec", kHanDecimal, ".", ",", "-"};
 
 struct LanguageSymbols {
   std::string_view code;
@@ -53,7 +48,10 @@ constexpr LanguageSymbols kTable[] = {
     {"ms", &kPointComma, &kPointComma, &kPointComma},
     {"pt_BR", &kCommaPoint, &kCommaPoint, &kCommaPoint},
     {"tr", &kCommaPoint, &kCommaPoint, &kCommaPoint},
-    {"zh_CN", &kPointComma, &kPointComma, &kChineseNative},
+    // CLDR's native digits of Chinese are its number words (〇一二三), which
+    // no school writes a column sum in; as for Japanese, whose CLDR native
+    // digits are Latin, the sheets keep 0 to 9.
+    {"zh_CN", &kPointComma, &kPointComma, &kPointComma},
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

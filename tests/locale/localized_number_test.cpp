@@ -25,7 +25,7 @@ TEST(LocalizedNumber, RecordTextsInEachLanguagesSymbols) {
       {"ar", Digits::kLanguage, "-90", "\u061c-\u0669\u0660"},
       {"ar", Digits::kLatin, "-90", "\u200e-90"},
       {"ja", Digits::kNative, "1,234", "1,234"},
-      {"zh_CN", Digits::kNative, "305", "\u4e09\u3007\u4e94"},
+      {"zh_CN", Digits::kNative, "305", "305"},   // number words are no digits for a sheet
       {"en", Digits::kLanguage, "1234", "1234"},  // English keeps the record's text
   };
   for (const Case& c : cases) {

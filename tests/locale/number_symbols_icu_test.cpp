@@ -69,7 +69,11 @@ TEST(NumberSymbols, EqualCldrForEveryLanguageAndDigits) {
   std::mt19937 random(seed);
   for (const Language& language : Languages()) {
     for (const DigitsChoice& choice : kChoices) {
-      const std::string id = std::string(language.code) + std::string(choice.keyword);
+      // Chinese "native" digits are number words, not printed on sheets
+      // (number_symbols.cpp): its sheets keep Latin digits, as ICU gives them.
+      const bool chinese_native = language.code == "zh_CN" && choice.digits == Digits::kNative;
+      const std::string id = std::string(language.code) +
+                             std::string(chinese_native ? "@numbers=latn" : choice.keyword);
       const icu::Locale locale(id.c_str());
       const NumberSymbols& symbols = SymbolsOf(language.code, choice.digits);
       UErrorCode status = U_ZERO_ERROR;
