@@ -35,12 +35,12 @@ PrintedPage PrintedWriter::LayOutPage(int index, const Sheet& sheet) const {
   const SheetPlace place = PlaceOfSheet(options_, index);
   PageHeading heading;
   heading.title = place.title;
-  if (place.count > 1) heading.position = SheetPosition(place.index, place.count);
+  if (place.count > 1) heading.position = SheetPosition(place.index, place.count, locale_);
   if (options_.reprint) {
     heading.reprint = options_.reprint(sheet.level, sheet.seed, place.title);
   }
   heading.date = options_.date;
-  return LayOutSheetPage(sheet, heading);
+  return LayOutSheetPage(sheet, heading, locale_);
 }
 
 void PrintedWriter::Prepare(int index, MadeSheet& made) const {
@@ -65,7 +65,7 @@ bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
 
 bool PrintedWriter::Finish() {
   if (!Start(nullptr)) return false;
-  for (const PrintedPage& page : LayOutKeyPages(keys_to_come_)) {
+  for (const PrintedPage& page : LayOutKeyPages(keys_to_come_, locale_)) {
     if (!DrawPage(page)) return false;
   }
   keys_to_come_.clear();

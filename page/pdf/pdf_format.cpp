@@ -4,9 +4,11 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "pdf/font_coverage.h"
 #include "pdf/page_glyphs.h"
 #include "pdf/set_texts.h"
 #include "tovak/tovak.h"
@@ -33,11 +35,15 @@ std::string ResolvedFamily(PangoFontMap* map, PangoContext* context, const char*
   return name;
 }
 
-// Where a text of `width` starts.
-double AlignedX(const PrintedText& text, double width) {
-  if (text.align == TextAlign::kRight) return text.x_mm - width;
-  if (text.align == TextAlign::kCenter) return text.x_mm - width / 2;
-  return text.x_mm;
+// Where a text of `width` whose line begins at `left` in its layout starts
+// (a right-to-left line may begin left of the layout's origin); the
+// differences made in this order, the order the position has always been
+// reckoned in.
+double AlignedX(const PrintedText& text, double width, double left) {
+  double x = text.x_mm - left;
+  if (text.align == TextAlign::kRight) x -= width;
+  if (text.align == TextAlign::kCenter) x -= width / 2;
+  return x;
 }
 
 }  // namespace
@@ -130,23 +136,77 @@ bool PdfWriter::StartDocument(const Sheet* first) {
                     ", which fontconfig does not find (Debian package fonts-dejavu-core)");
     }
   }
+  // The language's family list: DejaVu Sans, with the fonts of its script
+  // where it needs them.
+  const std::string sans(locale().language().sans_family);
   const auto font = [](const char* family, PangoWeight weight) {
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, family);
     pango_font_description_set_weight(description, weight);
     return description;
   };
-  drawing->fonts[static_cast<int>(TextStyle::kNumber)] = font(kSansFamily, PANGO_WEIGHT_NORMAL);
-  drawing->fonts[static_cast<int>(TextStyle::kPlain)] = font(kSansFamily, PANGO_WEIGHT_NORMAL);
-  drawing->fonts[static_cast<int>(TextStyle::kBold)] = font(kSansFamily, PANGO_WEIGHT_BOLD);
+  drawing->fonts[static_cast<int>(TextStyle::kNumber)] = font(sans.c_str(), PANGO_WEIGHT_NORMAL);
+  drawing->fonts[static_cast<int>(TextStyle::kPlain)] = font(sans.c_str(), PANGO_WEIGHT_NORMAL);
+  drawing->fonts[static_cast<int>(TextStyle::kBold)] = font(sans.c_str(), PANGO_WEIGHT_BOLD);
   drawing->fonts[static_cast<int>(TextStyle::kCode)] = font(kMonoFamily, PANGO_WEIGHT_NORMAL);
   drawing_ = std::move(drawing);
   return true;
 }
 
+namespace {
+
+// Sets `text` in `layout` as the page prints it: in its style's font, and
+// on a right-to-left page read from the right unless it is a number or a
+// command, which read from the left wherever they stand.
+void SetText(PangoLayout* layout, PangoFontDescription* const fonts[], const PrintedText& text,
+             bool right_to_left) {
+  PangoFontDescription* font = fonts[static_cast<int>(text.style)];
+  pango_font_description_set_absolute_size(font, text.size_mm * PANGO_SCALE);
+  pango_layout_set_font_description(layout, font);
+  const bool left_to_right = text.style == TextStyle::kNumber || text.style == TextStyle::kCode;
+  if (right_to_left) {
+    pango_context_set_base_dir(pango_layout_get_context(layout),
+                               left_to_right ? PANGO_DIRECTION_LTR : PANGO_DIRECTION_RTL);
+    pango_layout_set_auto_dir(layout, left_to_right ? FALSE : TRUE);
+    pango_layout_context_changed(layout);
+  }
+  const std::string shown =
+      text.style == TextStyle::kNumber ? NumberAsPrinted(text.text) : text.text;
+  pango_layout_set_text(layout, shown.data(), static_cast<int>(shown.size()));
+}
+
+// The characters of `text` as SetText sets them, written to `shown`.
+const std::string& Shown(const PrintedText& text, std::string& shown) {
+  if (text.style == TextStyle::kNumber) {
+    shown = NumberAsPrinted(text.text);
+  } else {
+    shown = text.text;
+  }
+  return shown;
+}
+
+}  // namespace
+
 bool PdfWriter::DrawPage(const PrintedPage& page) {
   if (!drawing_) return false;
   Drawing& d = *drawing_;
+  // Every character of the page in a font that has it, before any of it is
+  // drawn: a box where a digit or a word should be is no sheet for a class.
+  // A text set before passed when it was first set.
+  d.texts.StartPage();
+  for (const PrintedText& text : page.texts) {
+    if (d.texts.Find(text.style, text.size_mm, page.right_to_left, Shown(text, d.shown)) !=
+        nullptr) {
+      continue;
+    }
+    SetText(d.layout, d.fonts, text, page.right_to_left);
+    const char* shown = pango_layout_get_text(d.layout);
+    if (const std::optional<char32_t> missing = FirstMissingCharacter(d.layout, shown)) {
+      return Failed("no installed font has " + CharacterName(*missing) +
+                    ", which the PDF would show (Debian package " +
+                    std::string(FontPackageFor(*missing)) + ")");
+    }
+  }
   cairo_t* cr = d.cr;
   cairo_save(cr);
   // Millimetres from the printable area's top left corner, the area in the
@@ -174,33 +234,28 @@ bool PdfWriter::DrawPage(const PrintedPage& page) {
     cairo_stroke(cr);
   }
   for (const PrintedText& text : page.texts) {
-    if (text.style == TextStyle::kNumber) {
-      d.shown = NumberAsPrinted(text.text);
-    } else {
-      d.shown = text.text;
-    }
-    PangoFontDescription* font = d.fonts[static_cast<int>(text.style)];
-    const SetTexts::Set* set = d.texts.Get(d.layout, font, text.style, text.size_mm, d.shown);
+    const SetTexts::Set* set =
+        d.texts.Find(text.style, text.size_mm, page.right_to_left, Shown(text, d.shown));
     if (set == nullptr) {
-      // Drawn by pango, as a box for the missing character, after what waits.
+      SetText(d.layout, d.fonts, text, page.right_to_left);
+      set = &d.texts.Add(d.layout);
+    }
+    const double x = AlignedX(text, set->width, set->left);
+    if (!set->drawable) {
+      // Drawn by pango, after what waits.
       d.page_glyphs.Draw(cr);
-      SetTexts::SetLayout(d.layout, font, text.size_mm, d.shown);
-      PangoRectangle logical;
-      pango_layout_get_extents(d.layout, nullptr, &logical);
-      const double width = static_cast<double>(logical.width) / PANGO_SCALE;
-      const double baseline =
-          static_cast<double>(pango_layout_get_baseline(d.layout)) / PANGO_SCALE;
-      cairo_move_to(cr, AlignedX(text, width), text.baseline_mm - baseline);
+      SetText(d.layout, d.fonts, text, page.right_to_left);
+      cairo_move_to(cr, x, text.baseline_mm - set->baseline);
       pango_cairo_show_layout(cr, d.layout);
       continue;
     }
     // The origin as pango takes it: cairo's current point, which cairo keeps
     // in fixed point (1/256 of a point), not the position asked for.
-    cairo_move_to(cr, AlignedX(text, set->width), text.baseline_mm - set->baseline);
-    double x = 0;
-    double top = 0;
-    cairo_get_current_point(cr, &x, &top);
-    d.page_glyphs.Add(cr, *set, x, top);
+    cairo_move_to(cr, x, text.baseline_mm - set->baseline);
+    double origin_x = 0;
+    double origin_top = 0;
+    cairo_get_current_point(cr, &origin_x, &origin_top);
+    d.page_glyphs.Add(cr, *set, origin_x, origin_top);
   }
   cairo_new_path(cr);
   d.page_glyphs.Draw(cr);

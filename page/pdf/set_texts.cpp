@@ -11,34 +11,30 @@ void SetTexts::Clear() {
   sets_.clear();
 }
 
-const SetTexts::Set* SetTexts::Get(PangoLayout* layout, PangoFontDescription* font, TextStyle style,
-                                   double size_mm, std::string_view shown) {
+const SetTexts::Set* SetTexts::Find(TextStyle style, double size_mm, bool right_to_left,
+                                    std::string_view shown) {
   key_.clear();
   key_.push_back(static_cast<char>(style));
+  key_.push_back(right_to_left ? 'r' : 'l');
   key_.append(reinterpret_cast<const char*>(&size_mm), sizeof size_mm);
   key_.append(shown);
-  if (const auto found = sets_.find(key_); found != sets_.end()) return &found->second;
-  SetLayout(layout, font, size_mm, shown);
+  const auto found = sets_.find(key_);
+  return found != sets_.end() ? &found->second : nullptr;
+}
+
+const SetTexts::Set& SetTexts::Add(PangoLayout* layout) {
   Set set;
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
   set.width = static_cast<double>(logical.width) / PANGO_SCALE;
+  set.left = static_cast<double>(logical.x) / PANGO_SCALE;
   set.baseline = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
-  if (!ReadRuns(layout, set.runs)) {
+  set.drawable = ReadRuns(layout, set.runs);
+  if (!set.drawable) {
     for (GlyphRun& run : set.runs) cairo_scaled_font_destroy(run.font);
-    return nullptr;
+    set.runs.clear();
   }
-  // A bound on the memory of a long run; the texts every page has come
-  // back at once.
-  if (sets_.size() >= kMostTexts) Clear();
-  return &sets_.emplace(key_, std::move(set)).first->second;
-}
-
-void SetTexts::SetLayout(PangoLayout* layout, PangoFontDescription* font, double size_mm,
-                         std::string_view shown) {
-  pango_font_description_set_absolute_size(font, size_mm * PANGO_SCALE);
-  pango_layout_set_font_description(layout, font);
-  pango_layout_set_text(layout, shown.data(), static_cast<int>(shown.size()));
+  return sets_.emplace(key_, std::move(set)).first->second;
 }
 
 // As pango_renderer_draw_layout walks the lines and runs and pango's cairo

@@ -39,7 +39,12 @@ class SetTexts {
  public:
   struct Set {
     double width;     // of the logical extents
+    double left;      // of the logical extents: a right-to-left line may begin left of 0
     double baseline;  // from the layout's top
+    // False for a text pango's renderer draws otherwise than as glyphs of
+    // its fonts (a box for a character no font has, an empty glyph, a
+    // right-to-left run): such a text is drawn by pango itself.
+    bool drawable;
     std::vector<GlyphRun> runs;
   };
 
@@ -50,23 +55,26 @@ class SetTexts {
 
   void Clear();
 
-  // The text in `font` at `size_mm`, set through `layout` when it is new;
-  // the font's size is set here. nullptr when pango would draw something
-  // other than glyphs of its fonts (a box for a character no font has, an
-  // empty glyph, a right-to-left run): such a text is drawn by pango itself.
-  const Set* Get(PangoLayout* layout, PangoFontDescription* font, TextStyle style, double size_mm,
-                 std::string_view shown);
+  // Before a page's first Find: a bound on the memory of a long run (the
+  // texts every page has come back at once), never reached in the middle of
+  // a page, so that what a page found stays there until it is drawn.
+  void StartPage() {
+    if (sets_.size() >= kMostTexts) Clear();
+  }
 
-  // Sets `shown` in `font` at `size_mm` on `layout`.
-  static void SetLayout(PangoLayout* layout, PangoFontDescription* font, double size_mm,
-                        std::string_view shown);
+  // The set text of `shown` in `style` at `size_mm` on a page read from the
+  // right or not; nullptr when it is not set yet.
+  const Set* Find(TextStyle style, double size_mm, bool right_to_left, std::string_view shown);
+
+  // The text `layout` holds now, set for the last Find that found nothing.
+  const Set& Add(PangoLayout* layout);
 
  private:
   static constexpr std::size_t kMostTexts = 16384;
 
   static bool ReadRuns(PangoLayout* layout, std::vector<GlyphRun>& runs);
 
-  std::string key_;  // kept: no allocation per look-up
+  std::string key_;  // of the last Find; kept: no allocation per look-up
   std::unordered_map<std::string, Set> sets_;
 };
 
