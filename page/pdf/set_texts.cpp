@@ -40,7 +40,11 @@ const SetTexts::Set& SetTexts::Add(PangoLayout* layout) {
 // As pango_renderer_draw_layout walks the lines and runs and pango's cairo
 // renderer places the glyphs and clusters of a run. False for what that
 // renderer draws otherwise: glyphs of no font, empty glyphs (which it
-// leaves out of the glyphs but not of the clusters), right-to-left runs.
+// leaves out of the glyphs but not of the clusters), right-to-left runs,
+// runs on a centred baseline (vertical text). A run's own shift of the
+// baseline and its displacements before and after are taken as that
+// renderer takes them (a run of another font, as in a Japanese heading,
+// sits a little off the line's baseline).
 bool SetTexts::ReadRuns(PangoLayout* layout, std::vector<GlyphRun>& runs) {
   const char* text = pango_layout_get_text(layout);
   PangoLayoutIter* iter = pango_layout_get_iter(layout);
@@ -55,11 +59,14 @@ bool SetTexts::ReadRuns(PangoLayout* layout, std::vector<GlyphRun>& runs) {
       auto* run = static_cast<PangoLayoutRun*>(l->data);
       PangoGlyphString* glyphs = run->glyphs;
       const PangoItem* item = run->item;
+      if ((item->analysis.flags & PANGO_ANALYSIS_FLAG_CENTERED_BASELINE) != 0) drawable = false;
+      const int width = pango_glyph_string_get_width(glyphs);
+      x_off += run->start_x_offset;
       // Rises, underlines, shapes and colours are never asked for here.
       GlyphRun out{cairo_scaled_font_reference(
                        pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(item->analysis.font))),
                    static_cast<double>(line.x + x_off) / PANGO_SCALE,
-                   static_cast<double>(baseline) / PANGO_SCALE,
+                   static_cast<double>(baseline - run->y_offset) / PANGO_SCALE,
                    {},
                    std::string(text + item->offset, static_cast<std::size_t>(item->length)),
                    {}};
@@ -81,7 +88,7 @@ bool SetTexts::ReadRuns(PangoLayout* layout, std::vector<GlyphRun>& runs) {
         out.clusters.push_back(
             {cluster.end_index - cluster.start_index, cluster.end_glyph - cluster.start_glyph});
       }
-      x_off += pango_glyph_string_get_width(glyphs);
+      x_off += width + run->end_x_offset;
       runs.push_back(std::move(out));
     }
   } while (pango_layout_iter_next_line(iter));
