@@ -109,8 +109,7 @@ std::string MakeDocument(const std::vector<Text>& texts, int pages, bool from_se
 std::vector<Text> SheetLikeTexts() {
   std::vector<Text> texts;
   const char* numbers[] = {"394",
-                           "\xe2\x88\x92"
-                           "6,948",
+                           "\xe2\x88\x92\x36,948",  // minus sign, 6,948
                            "0.71",
                            "51.51",
                            "4,531",
