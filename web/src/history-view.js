@@ -26,6 +26,6 @@ export function historyView(root, { storage }) {
         h('a', { id: 'export-csv', class: 'button', href: csvUrl, download: 'tovak-history.csv' }, 'Export as CSV'),
         h('button', { type: 'button', id: 'clear-history', onclick: () => { clearHistory(storage); historyView(root, { storage }); } }, 'Clear the history'))
       : h('p', { id: 'history-empty' }, 'No sheets checked yet.'),
-    levels,
+    ...levels,
   );
 }
