@@ -33,12 +33,17 @@ const browser = await playwright.chromium.launch({ executablePath: '/usr/bin/chr
 const axeResults = [];
 
 // Every request a page makes, to check that none leaves the origin.
+// The list also proves the watch sees requests at all: its first entry is
+// the page's own address.
 function watch(page, allowed) {
   const outside = [];
+  const seen = [];
   page.on('request', (r) => {
     const url = r.url();
+    seen.push(url);
     if (!allowed(url)) outside.push(url);
   });
+  outside.seen = seen;
   page.on('pageerror', (e) => t.check(false, `page error: ${e.message}`));
   return outside;
 }
@@ -84,6 +89,8 @@ const ready = (page, count) => page.waitForFunction((n) => {
   t.check(/^[1-9][0-9]*$/.test(address.searchParams.get('seed') ?? ''), `the page writes its drawn seed into the address: ${page.url()}`);
   t.equal(address.searchParams.get('level'), '3', 'the default level in the address');
   await ready(page, 1);
+  t.check(outside.seen.some((u) => u.endsWith('/app.js')) && server.requests.includes('/tovak.wasm'),
+    `the page's own requests are seen: ${outside.seen.join(' ')}; the server's: ${server.requests.join(' ')}`);
   t.equal(outside, [], 'requests leaving the origin (opening)');
   await context.close();
 }
@@ -323,6 +330,7 @@ const SEED = 1037;
   await page.keyboard.type(tovak.generate(9, 3).chains[0].answer.text);
   await page.click('#check');
   t.equal(await page.textContent('#mark-chain-1'), '\u2713 Right', 'one-file edition: practice marks an answer');
+  t.check(outside.seen.some((u) => u.startsWith(url)), `the one-file edition's own request is seen: ${outside.seen}`);
   t.equal(outside, [], 'requests of the one-file edition other than itself');
   await context.close();
 }

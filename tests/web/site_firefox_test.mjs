@@ -29,9 +29,12 @@ const browser = await puppeteer.launch({
 async function newPage(allowed) {
   const page = await browser.newPage();
   const outside = [];
+  const seen = [];
   page.on('request', (r) => {
+    seen.push(r.url());
     if (!allowed(r.url())) outside.push(r.url());
   });
+  outside.seen = seen;
   page.on('pageerror', (e) => t.check(false, `page error: ${e.message}`));
   return { page, outside };
 }
@@ -53,6 +56,7 @@ try {
     const expected = JSON.parse(tovak.json({ levels: [8], seed: 77 }).text).chains[0].terms.map((x) => x.text.replace('-', '\u2212'));
     const firstChain = await page.evaluate(() => [...document.querySelectorAll('#print-pages section.sheet')][0].textContent);
     t.check(expected.every((term) => firstChain.includes(term)), 'the first sheet holds its first chain');
+    t.check(outside.seen.some((u) => u.endsWith('/app.js')), `the page's own requests are seen: ${outside.seen}`);
     t.equal(outside, [], 'requests leaving the origin (teacher)');
     await page.close();
   }
@@ -64,7 +68,8 @@ try {
     const wrong = new Set([0, 15, 29]);
     for (let i = 0; i < answers.length; i++) {
       const id = i < 10 ? `answer-chain-${i + 1}` : i < 20 ? `answer-product-${i - 9}` : `answer-quotient-${i - 19}`;
-      await page.type(`#${id}`, wrong.has(i) ? '7' : answers[i]);
+      // A wrong answer: one more than the right one (1,235.5 for 1,234.5).
+      await page.type(`#${id}`, wrong.has(i) ? String(Number(answers[i].replace(/,/g, '')) + 1) : answers[i]);
     }
     await page.click('#check');
     await page.waitForSelector('#score:not(:empty)');
@@ -85,6 +90,7 @@ try {
     await page.goto(`${url}?level=6&seed=9`);
     await waitReady(page, 1);
     t.equal(await printedSeeds(page), [[6, 9]], 'one-file edition: the sheet of the address');
+    t.check(outside.seen.some((u) => u.startsWith(url)), `the one-file edition's own request is seen: ${outside.seen}`);
     t.equal(outside, [], 'requests of the one-file edition other than itself');
     await page.close();
   }

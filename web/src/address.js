@@ -17,7 +17,9 @@ export const KEYS = ['after', 'only', 'none'];
 export const VIEWS = ['teacher', 'practice', 'history'];
 export const MODES = ['sheet', 'flash'];
 export const MAX_SEED = 4294967295;
-export const MAX_COUNT = 1000;
+// A class of up to 200: far past any class, and a set the page joins for
+// printing without a pause.
+export const MAX_COUNT = 200;
 export const MAX_CLASSES = 20;
 export const PACE = { min: 0.3, max: 3, fallback: 1 };
 
