@@ -50,7 +50,7 @@ function watch(page, allowed) {
 const onOrigin = (url) => url.startsWith(`${server.origin}/`) || /^(data|blob|about):/.test(url);
 
 async function newPage(options = {}) {
-  const context = await browser.newContext({ viewport: { width: 1000, height: 760 }, acceptDownloads: true, ...options });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, acceptDownloads: true, ...options });
   const page = await context.newPage();
   const outside = watch(page, options.allowed ?? onOrigin);
   return { context, page, outside };
@@ -119,12 +119,11 @@ const SEED = 1037;
   await page.emulateMedia({ media: 'print' });
   await page.pdf({ path: pdf, format: 'Letter', margin: { top: 0, right: 0, bottom: 0, left: 0 }, preferCSSPageSize: true });
   await page.emulateMedia({ media: 'screen' });
-  const expected = tovak.json({ levels: [3], count: 30, seed: SEED }).text.trim().split('\n').map((l) => JSON.parse(l));
-  const printedDoc = tovak.html({ levels: [3], count: 30, seed: SEED, paper: 'letter', title: 'Class 3B', reprint: 'x' }).text;
-  const keyPages = (printedDoc.match(/<section class="page key/g) ?? []).length;
+  const expected = Array.from({ length: 30 }, (_, i) => tovak.generate(3, SEED + i));
+  const keyPages = await page.locator('#print-pages section.keys').count();
   const pages = pdfPageCount(pdf);
   t.equal(pages, 30 + keyPages, 'printed pages: one per sheet, then the key pages');
-  t.check(keyPages >= 1, 'the set has key pages');
+  t.check(keyPages >= 1 && keyPages < 30, `the set has a few key pages: ${keyPages}`);
   expected.forEach((sheet, i) => {
     const words = pdfPageWords(pdf, i + 1);
     const absent = missingWords(words, questionTexts(sheet));

@@ -53,7 +53,7 @@ try {
     t.equal(await printedSeeds(page), [[8, 77], [8, 78], [8, 79]], 'the set of the address');
     const preview = await page.evaluate(() => document.getElementById('preview').contentDocument.querySelectorAll('section.sheet').length);
     t.equal(preview, 3, 'the preview shows the sheets');
-    const expected = JSON.parse(tovak.json({ levels: [8], seed: 77 }).text).chains[0].terms.map((x) => x.text.replace('-', '\u2212'));
+    const expected = tovak.generate(8, 77).chains[0].terms.map((x) => x.text.replace('-', '\u2212'));
     const firstChain = await page.evaluate(() => [...document.querySelectorAll('#print-pages section.sheet')][0].textContent);
     t.check(expected.every((term) => firstChain.includes(term)), 'the first sheet holds its first chain');
     t.check(outside.seen.some((u) => u.endsWith('/app.js')), `the page's own requests are seen: ${outside.seen}`);

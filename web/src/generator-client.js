@@ -48,11 +48,16 @@ export class Generator {
     });
   }
 
+  // Sent once the worker says it is ready: a message that came in while its
+  // module was still compiling the WebAssembly would find no listener.
   request(message, onProgress) {
     const id = this.nextId++;
+    const worker = this.worker;
     return new Promise((resolve, reject) => {
       this.pending.set(id, { resolve, reject, onProgress });
-      this.worker.postMessage({ ...message, id });
+      this.ready.then(() => {
+        if (this.pending.has(id) && this.worker === worker) worker.postMessage({ ...message, id });
+      }, reject);
     });
   }
 

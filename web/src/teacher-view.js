@@ -35,6 +35,18 @@ export function teacherView(root, { choices, generator, info, update, holders })
   const progress = h('progress', { id: 'set-progress', max: 1, value: 0, 'aria-label': 'Sheets made', hidden: true });
   const printButton = h('button', { type: 'button', id: 'print', disabled: true, onclick: () => window.print() }, 'Print the set');
   const preview = h('iframe', { id: 'preview', title: 'Preview of the printed sheets' });
+  // The printed page is wider than the frame beside the choices: shown whole,
+  // smaller, as a page in a print preview is.
+  const fitPreview = () => {
+    const doc = preview.contentDocument;
+    const page = doc?.querySelector('section.page');
+    if (!page) return;
+    doc.documentElement.style.zoom = '';
+    const zoom = Math.min(1, (preview.clientWidth - 24) / (page.offsetWidth + 16));
+    doc.documentElement.style.zoom = String(Math.max(0.3, zoom));
+  };
+  preview.addEventListener('load', fitPreview);
+  window.addEventListener('resize', fitPreview);
   const classRows = h('tbody');
   const practise = h('a', { id: 'practise-link' }, 'Practise the first sheet on screen');
 
@@ -95,12 +107,12 @@ export function teacherView(root, { choices, generator, info, update, holders })
         labelled('First seed', seedInput),
         h('p', { class: 'field' }, h('button', { type: 'button', id: 'new-seed', onclick: () => change(() => { choices.seed = randomSeed(); }) }, 'New sheets (new seed)')))),
     h('div', { class: 'actions' }, printButton, practise),
+    h('div', { class: 'progress-line' }, status, progress),
     h('p', { class: 'hint' }, 'The address of this page makes the same sheets again: keep it, or print it from the foot of any sheet. ',
       'In the print dialogue choose the paper above at 100% scale; each page brings its own margins.'),
-    h('div', { class: 'progress-line' }, status, progress),
-    h('h2', {}, 'Preview'),
-    preview,
+    h('section', { class: 'preview', 'aria-labelledby': 'preview-heading' }, h('h2', { id: 'preview-heading' }, 'Preview'), preview),
   );
+  root.classList.add('teacher');
   if (info.languages.length < 2) root.querySelector('#lang').closest('.field').append(
     h('span', { class: 'note' }, ' (the sheets are in English only in this version)'));
 
