@@ -78,6 +78,11 @@ export class Checks {
   }
 }
 
+// A list of addresses short enough for a message.
+export function brief(urls) {
+  return `${urls.length} requests: ${urls.slice(0, 4).map((u) => (u.length > 80 ? `${u.slice(0, 77)}...` : u)).join(' ')}`;
+}
+
 export async function loadPackage(packageDir) {
   return import(pathToFileURL(join(resolve(packageDir), 'node.js')).href);
 }

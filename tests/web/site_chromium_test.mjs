@@ -11,7 +11,7 @@ import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
-  answersOf, Checks, loadPackage, missingWords, parseArgs, pdfPageCount, pdfPagePng, pdfPageWords, questionTexts, requireAll,
+  answersOf, brief, Checks, loadPackage, missingWords, parseArgs, pdfPageCount, pdfPagePng, pdfPageWords, questionTexts, requireAll,
 } from './harness.mjs';
 import { serveFolder } from './static-server.mjs';
 
@@ -90,7 +90,7 @@ const ready = (page, count) => page.waitForFunction((n) => {
   t.equal(address.searchParams.get('level'), '3', 'the default level in the address');
   await ready(page, 1);
   t.check(outside.seen.some((u) => u.endsWith('/app.js')) && server.requests.includes('/tovak.wasm'),
-    `the page's own requests are seen: ${outside.seen.join(' ')}; the server's: ${server.requests.join(' ')}`);
+    `the page's own requests are seen: ${brief(outside.seen)}; the server's: ${brief(server.requests)}`);
   t.equal(outside, [], 'requests leaving the origin (opening)');
   await context.close();
 }
@@ -329,7 +329,7 @@ const SEED = 1037;
   await page.keyboard.type(tovak.generate(9, 3).chains[0].answer.text);
   await page.click('#check');
   t.equal(await page.textContent('#mark-chain-1'), '\u2713 Right', 'one-file edition: practice marks an answer');
-  t.check(outside.seen.some((u) => u.startsWith(url)), `the one-file edition's own request is seen: ${outside.seen}`);
+  t.check(outside.seen.some((u) => u.startsWith(url)), `the one-file edition's own request is seen: ${brief(outside.seen)}`);
   t.equal(outside, [], 'requests of the one-file edition other than itself');
   await context.close();
 }

@@ -7,7 +7,7 @@
 import { copyFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { answersOf, Checks, loadPackage, parseArgs, requireAll } from './harness.mjs';
+import { answersOf, brief, Checks, loadPackage, parseArgs, requireAll } from './harness.mjs';
 import { serveFolder } from './static-server.mjs';
 
 const args = parseArgs(process.argv);
@@ -56,7 +56,7 @@ try {
     const expected = tovak.generate(8, 77).chains[0].terms.map((x) => x.text.replace('-', '\u2212'));
     const firstChain = await page.evaluate(() => [...document.querySelectorAll('#print-pages section.sheet')][0].textContent);
     t.check(expected.every((term) => firstChain.includes(term)), 'the first sheet holds its first chain');
-    t.check(outside.seen.some((u) => u.endsWith('/app.js')), `the page's own requests are seen: ${outside.seen}`);
+    t.check(outside.seen.some((u) => u.endsWith('/app.js')), `the page's own requests are seen: ${brief(outside.seen)}`);
     t.equal(outside, [], 'requests leaving the origin (teacher)');
     await page.close();
   }
@@ -90,7 +90,8 @@ try {
     await page.goto(`${url}?level=6&seed=9`);
     await waitReady(page, 1);
     t.equal(await printedSeeds(page), [[6, 9]], 'one-file edition: the sheet of the address');
-    t.check(outside.seen.some((u) => u.startsWith(url)), `the one-file edition's own request is seen: ${outside.seen}`);
+    // Firefox reports no request for a file:// page, but its worker's data: one.
+    t.check(outside.seen.some((u) => u.startsWith('data:text/javascript')), `the one-file edition's worker request is seen: ${brief(outside.seen)}`);
     t.equal(outside, [], 'requests of the one-file edition other than itself');
     await page.close();
   }
