@@ -1,4 +1,5 @@
 // The child's scores and times per level, kept in this browser only.
+import { DEFAULT_CHOICES, writeAddress } from './address.js';
 import { h } from './dom.js';
 import { clearHistory, formatDuration, historyByLevel, historyCsv, readHistory } from './history.js';
 
@@ -9,10 +10,11 @@ export function historyView(root, { storage }) {
     h('h2', { id: `level-${level}` }, `Level ${level}`),
     h('table', { class: 'history' },
       h('caption', {}, `Sheets checked at level ${level}, newest first`),
-      h('thead', {}, h('tr', {}, ['Date', 'Sheet (seed)', 'Practice', 'Score', 'Time'].map((t) => h('th', { scope: 'col' }, t)))),
+      h('thead', {}, h('tr', {}, ['Date', 'Sheet (seed): practise it again', 'Practice', 'Score', 'Time'].map((t) => h('th', { scope: 'col' }, t)))),
       h('tbody', {}, list.map((e) => h('tr', {},
         h('td', {}, when.format(new Date(e.when))),
-        h('td', {}, String(e.seed)),
+        h('td', {}, h('a', { href: writeAddress({ ...DEFAULT_CHOICES, view: 'practice', mode: e.mode === 'flash' ? 'flash' : 'sheet',
+          classes: [{ level, count: 1, title: '' }], seed: e.seed }) }, String(e.seed))),
         h('td', {}, e.mode === 'flash' ? 'Flash' : 'Sheet'),
         h('td', {}, `${e.right} of ${e.total}`),
         h('td', {}, formatDuration(e.seconds))))))));
