@@ -6,22 +6,28 @@ const LATIN_DIGITS = '0123456789';
 
 export const LATIN_FORM = Object.freeze({ digits: LATIN_DIGITS, decimal: '.', group: ',' });
 
-// lang: a BCP 47 tag ("en", "de", "ar"); numberingSystem: "latn", "arab", ...
-// or undefined for the language's default.
-export function numberForm(lang, numberingSystem) {
+// The digits a language's sheets use by default, and its own digits where
+// the sheet may be asked for them; every other language writes Latin ones.
+const LANGUAGE_DIGITS = { ar: 'arab', fa: 'arabext' };
+const NATIVE_DIGITS = { ar: 'arab', fa: 'arabext', hi: 'deva', zh_CN: 'hanidec' };
+
+// lang: the generator's language code ("en", "de", "pt_BR", "zh_CN");
+// digits: 'language' (its usual digits, the default), 'latin' or 'native'.
+export function numberForm(lang, digits = 'language') {
   if (!lang || lang === 'en') return LATIN_FORM;
+  const system = digits === 'latin' ? 'latn'
+    : (digits === 'native' ? NATIVE_DIGITS[lang] : LANGUAGE_DIGITS[lang]) ?? 'latn';
   let format;
   try {
-    const locale = numberingSystem ? `${lang}-u-nu-${numberingSystem}` : lang;
-    format = new Intl.NumberFormat(locale, { useGrouping: true, minimumFractionDigits: 1 });
+    format = new Intl.NumberFormat(`${lang.replace('_', '-')}-u-nu-${system}`, { useGrouping: true, minimumFractionDigits: 1 });
   } catch {
     return LATIN_FORM;
   }
   const parts = format.formatToParts(12345.6);
   const part = (type, fallback) => parts.find((p) => p.type === type)?.value ?? fallback;
-  const digits = [...LATIN_DIGITS].map((d) => format.formatToParts(Number(d))[0].value).join('');
+  const digitsOf = [...LATIN_DIGITS].map((d) => format.formatToParts(Number(d))[0].value).join('');
   return Object.freeze({
-    digits: [...digits].length === 10 ? digits : LATIN_DIGITS,
+    digits: [...digitsOf].length === 10 ? digitsOf : LATIN_DIGITS,
     decimal: part('decimal', '.'),
     group: part('group', ','),
   });

@@ -4,7 +4,7 @@ import { markAnswer, readNumber } from '../src/answers.js';
 import { LATIN_FORM, numberForm, writeInForm } from '../src/number-forms.js';
 
 const DE = numberForm('de');
-const AR = numberForm('ar', 'arab');
+const AR = numberForm('ar');
 
 test('answers marked against the shown answer', () => {
   const cases = [
@@ -61,10 +61,11 @@ test('a sheet answer that is not a number is a fault, not a wrong mark', () => {
 test('numbers written in each language read back as their value', () => {
   let state = 20261224;
   const random = () => (state = (Math.imul(state, 1664525) + 1013904223) >>> 0);
-  const locales = [['en'], ['de'], ['fr'], ['ar', 'arab'], ['fa', 'arabext'], ['hi', 'deva'], ['es']];
-  for (const [lang, system] of locales) {
-    const form = numberForm(lang, system);
-    const format = new Intl.NumberFormat(system ? `${lang}-u-nu-${system}` : lang, { useGrouping: true });
+  const locales = [['en', 'latn'], ['de', 'latn'], ['fr', 'latn'], ['ar', 'arab'], ['ar', 'latn', 'latin'], ['fa', 'arabext'],
+    ['hi', 'latn'], ['hi', 'deva', 'native'], ['es', 'latn'], ['pt_BR', 'latn'], ['zh_CN', 'hanidec', 'native'], ['tr', 'latn']];
+  for (const [lang, system, digits] of locales) {
+    const form = numberForm(lang, digits);
+    const format = new Intl.NumberFormat(`${lang.replace('_', '-')}-u-nu-${system}`, { useGrouping: true });
     for (let i = 0; i < 300; i++) {
       const places = random() % 3;
       const scaled = (random() % 2000000) - 1000000;
