@@ -11,11 +11,11 @@ namespace tovak::cli {
 using page::SheetWriter;
 using page::WritePiece;
 
+// Said on screen (never printed) under an HTML document's print note.
+inline constexpr const char* kToolScreenNote =
+    "tovak can also write the PDF itself: --format pdf, or -o sheets.pdf.";
+
 // The writer for the run `options` describes.
 std::unique_ptr<SheetWriter> WriterForRun(const Options& options, WritePiece write);
-
-// The writer for `format` of a run of `total` sheets (`key`: with answer
-// keys after the sheets, where the format prints them).
-std::unique_ptr<SheetWriter> WriterForFormat(Format format, bool key, int total, WritePiece write);
 
 }  // namespace tovak::cli

@@ -32,26 +32,27 @@ set(TOVAK_JS_PACKAGE_DIR ${CMAKE_CURRENT_BINARY_DIR}/package)
 # A standalone module (its few imports given by the package's own loader):
 # emscripten's generated loader reads files with require() under node, which
 # an ES module does not have, and fetch()es file paths.
-add_executable(tovak_wasm wasm/tovak_wasm.cpp ${PROJECT_SOURCE_DIR}/src/frame/entry_points.cpp
-  ${PROJECT_SOURCE_DIR}/cli/json_format.cpp)
+# The tool's reprint command and its run of seeds come from the tool's own
+# sources, so that a document equals the tool's; the linker keeps only what
+# the module calls of them.
+set(_cli ${PROJECT_SOURCE_DIR}/cli)
+add_executable(tovak_wasm
+  wasm/tovak_wasm.cpp
+  wasm/document_request.cpp
+  ${_cli}/options.cpp
+  ${_cli}/system_random.cpp
+  ${_cli}/output/message_quoting.cpp
+  ${_cli}/output/path_parts.cpp
+  ${_cli}/output/reprint_command.cpp
+  ${_cli}/pipeline/seeds.cpp
+  ${_cli}/pipeline/sheet_source.cpp)
+target_include_directories(tovak_wasm PRIVATE ${_cli})
 set_target_properties(tovak_wasm PROPERTIES
   OUTPUT_NAME tovak
   SUFFIX .wasm
   RUNTIME_OUTPUT_DIRECTORY ${TOVAK_JS_PACKAGE_DIR}
   CXX_LINKER_LAUNCHER "${_link_launcher}")
-# nlohmann-json is header-only, but Debian puts it in /usr/include, which the
-# emscripten sysroot does not search and must not: only its own folder is
-# added, through a link, not the host's C library headers beside it.
-find_path(TOVAK_NLOHMANN_JSON_DIR nlohmann/json.hpp PATHS /usr/include /usr/local/include
-  NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(_json_include ${CMAKE_CURRENT_BINARY_DIR}/json-include)
-file(MAKE_DIRECTORY ${_json_include})
-file(CREATE_LINK ${TOVAK_NLOHMANN_JSON_DIR}/nlohmann ${_json_include}/nlohmann SYMBOLIC)
-target_include_directories(tovak_wasm SYSTEM PRIVATE ${_json_include})
-target_include_directories(tovak_wasm PRIVATE ${PROJECT_SOURCE_DIR}/cli ${PROJECT_SOURCE_DIR}/src)
-set_source_files_properties(${PROJECT_SOURCE_DIR}/src/frame/entry_points.cpp PROPERTIES
-  COMPILE_DEFINITIONS TOVAK_BUILDING_LIBRARY)
-target_link_libraries(tovak_wasm PRIVATE tovak_internal tovak_warnings)
+target_link_libraries(tovak_wasm PRIVATE tovak_page tovak tovak_warnings)
 target_link_options(tovak_wasm PRIVATE
   --no-entry
   -sSTANDALONE_WASM

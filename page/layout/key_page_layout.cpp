@@ -12,6 +12,10 @@ namespace tovak::page {
 namespace {
 
 constexpr double kKeyHeadingFontMm = 4.2;
+// A key's parts, top to bottom, as both AddKey and KeyHeight count them.
+constexpr double kKeyHeadingMm = 7.0;        // the heading and its rule
+constexpr double kKeySectionTitleMm = 5.0;   // a section's title above its answers
+constexpr double kKeyOperationsGapMm = 3.0;  // between the chains and the tables
 
 void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
   const Sheet& sheet = keyed.sheet;
@@ -25,13 +29,13 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
              std::to_string(keyed.sheet.seed);
   AddText(page, heading, 0, top + 4.6, kKeyHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
   page.rules.push_back({0, top + 6.0, kPrintWidthMm, 0.3});
-  top += 7.0;
+  top += kKeyHeadingMm;
 
   const auto answers = ChainAnswerTexts(sheet);
   if (!answers.empty()) {
     AddText(page, std::string(kChainSectionTitle), 0, top + 4.0, k.number_font_mm,
             TextAlign::kLeft, TextStyle::kBold);
-    top += 5.0;
+    top += kKeySectionTitleMm;
     const ChainSizes& c = sizes.chains;
     const auto per_row = static_cast<size_t>(c.per_row);
     // A hand-made record's answers may be wider than its level's.
@@ -56,7 +60,7 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
   const OperationTexts tables[] = {ProductTexts(sheet), QuotientTexts(sheet)};
   const std::string_view titles[] = {kProductSectionTitle, kQuotientSectionTitle};
   if (tables[0].answers.empty() && tables[1].answers.empty()) return;
-  top += 3.0;
+  top += kKeyOperationsGapMm;
   const double table_width = (kPrintWidthMm - kOperationsGapMm) / 2;
   for (size_t t = 0; t < 2; ++t) {
     const double x = static_cast<double>(t) * (table_width + kOperationsGapMm);
@@ -64,7 +68,8 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
     AddText(page, std::string(titles[t]), x, top + 4.0, k.number_font_mm, TextAlign::kLeft,
             TextStyle::kBold);
     for (size_t i = 0; i < tables[t].answers.size(); ++i) {
-      const double baseline = top + 5.0 + static_cast<double>(i + 1) * k.operation_row_mm - 0.6;
+      const double baseline =
+          top + kKeySectionTitleMm + static_cast<double>(i + 1) * k.operation_row_mm - 0.6;
       AddText(page, std::to_string(i + 1) + ".", x + kIndexColumnMm - 1.5, baseline,
               k.number_font_mm, TextAlign::kRight, TextStyle::kBold);
       AddText(page, std::string(tables[t].answers[i]), x + kIndexColumnMm + k.answer_column_mm,
@@ -81,9 +86,12 @@ double KeyHeight(const Sheet& sheet) {
   const int chain_rows = (static_cast<int>(sheet.chains.size()) + per_row - 1) / per_row;
   const int operation_rows =
       static_cast<int>(std::max(sheet.products.size(), sheet.quotients.size()));
-  return 7.0 + (chain_rows > 0 ? 5.0 + chain_rows * sizes.key.chain_row_mm : 0.0) +
-         (operation_rows > 0 ? 3.0 + 5.0 + operation_rows * sizes.key.operation_row_mm : 0.0) +
-         5.0;
+  const double chains =
+      chain_rows > 0 ? kKeySectionTitleMm + chain_rows * sizes.key.chain_row_mm : 0.0;
+  const double operations = operation_rows > 0 ? kKeyOperationsGapMm + kKeySectionTitleMm +
+                                                     operation_rows * sizes.key.operation_row_mm
+                                               : 0.0;
+  return kKeyHeadingMm + chains + operations + kKeyGapMm;
 }
 
 std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets) {
@@ -91,7 +99,7 @@ std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets) {
   double top = 0;
   for (const KeyedSheet& keyed : sheets) {
     const double height = KeyHeight(keyed.sheet);
-    if (pages.empty() || (top > 0 && top + height - 5.0 > kPrintHeightMm)) {
+    if (pages.empty() || (top > 0 && top + height - kKeyGapMm > kPrintHeightMm)) {
       pages.emplace_back().kind = PageKind::kKeys;
       top = 0;
     }

@@ -21,7 +21,11 @@ struct KeyedSheet {
   int total = 1;
 };
 
-// The height of one sheet's key.
+// The space between one key and the next; the last key on a page may end
+// closer to the page's foot.
+inline constexpr double kKeyGapMm = 5.0;
+
+// The height of one sheet's key, kKeyGapMm after it included.
 double KeyHeight(const Sheet& sheet);
 
 // The keys of `sheets` in order, on as few pages as they fill.

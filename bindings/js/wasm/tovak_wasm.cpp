@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "json_format.h"
+#include "document_request.h"
+#include "formats/json_format.h"
 #include "tovak/tovak.h"
 #include "tovak/tovak.hpp"
 
@@ -18,7 +19,7 @@ std::string text_result;
 
 // The package checks every argument first; the module refuses a level it
 // would otherwise turn into level 1, so that no caller gets another level.
-bool IsLevel(int level) { return level >= 1 && level <= 10; }
+bool IsSheet(int level, int seed) { return level >= 1 && level <= 10 && seed != 0; }
 
 // A string result: its bytes stay in text_result, its length is asked apart.
 const char* TextResult(std::string text) {
@@ -28,17 +29,17 @@ const char* TextResult(std::string text) {
 
 }  // namespace
 
-// The record of `level` made from `seed` (non-zero), or null for a level
-// outside 1 to 10.
+// The record of `level` made from `seed`, or null for a level outside 1 to
+// 10 or the seed 0 (the clock).
 TOVAK_WASM_EXPORT const Worksheet* tovak_wasm_record(int level, int seed) {
-  if (!IsLevel(level) || seed == 0) return nullptr;
+  if (!IsSheet(level, seed)) return nullptr;
   GetLevelWithSeed(&record_result, level, seed);
   return &record_result;
 }
 
 // The same sheet in the library's text form.
 TOVAK_WASM_EXPORT const char* tovak_wasm_text(int level, int seed) {
-  if (!IsLevel(level) || seed == 0) return nullptr;
+  if (!IsSheet(level, seed)) return nullptr;
   char buffer[TOVAK_TEXT_BUFFER_SIZE];
   GetLevelToStringWithSeed(level, buffer, seed);
   return TextResult(buffer);
@@ -46,8 +47,21 @@ TOVAK_WASM_EXPORT const char* tovak_wasm_text(int level, int seed) {
 
 // The same sheet as one line of JSON (schema 1), newline included.
 TOVAK_WASM_EXPORT const char* tovak_wasm_json(int level, int seed) {
-  if (!IsLevel(level) || seed == 0) return nullptr;
-  return TextResult(tovak::cli::FormatJsonLine(tovak::generate(level, static_cast<uint32_t>(seed))));
+  if (!IsSheet(level, seed)) return nullptr;
+  return TextResult(tovak::page::FormatJsonLine(tovak::generate(level, static_cast<uint32_t>(seed))));
+}
+
+// A document of many sheets (document_request.h) from the UTF-8 request of
+// `size` bytes at `request`. Null when it cannot be written, the reason then
+// being the string result (empty when the host's reprint function failed).
+TOVAK_WASM_EXPORT const char* tovak_wasm_document(const char* request, int size) {
+  std::string document;
+  std::string error;
+  if (!tovak::wasm::WriteDocument({request, static_cast<size_t>(size)}, document, error)) {
+    TextResult(std::move(error));
+    return nullptr;
+  }
+  return TextResult(std::move(document));
 }
 
 // Bytes of the last string result, without its closing NUL.
