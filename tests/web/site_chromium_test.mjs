@@ -56,10 +56,10 @@ async function newPage(options = {}) {
   return { context, page, outside };
 }
 
+// The whole page to look at, and what the window shows for the README.
 async function shot(page, name, options = {}) {
-  const path = join(args.out, `${name}.png`);
-  await page.screenshot({ path, ...options });
-  if (args.screenshots) copyFileSync(path, join(args.screenshots, `${name}.png`));
+  await page.screenshot({ path: join(args.out, `${name}.png`), ...options });
+  if (args.screenshots) await page.screenshot({ path: join(args.screenshots, `${name}.png`) });
 }
 
 async function axe(page, state) {

@@ -84,8 +84,8 @@ export async function practiceView(root, { choices, generator, update, storage }
     h('h1', {}, `Practice: level ${level}`),
     practiceControls(choices, update, sheet),
     h('p', { class: 'timer-line' }, 'Time: ', timer),
-    sheetForm,
     score,
+    sheetForm,
   );
   score.tabIndex = -1;
   for (const f of fields) f.input.addEventListener('input', () => clearMark(f.input, f.mark));
