@@ -1,47 +1,11 @@
-// The package's functions over an instance of the WebAssembly module: every
-// argument checked here, so that the module only ever sees a level 1 to 10
-// and a non-zero seed, and every result copied out of the module's memory
-// before the next call can overwrite it.
+// The package's functions over an instance of the WebAssembly module. Every
+// argument is checked first (checks.js), so that the module only ever sees a
+// level 1 to 10 and a non-zero seed, and every result is copied out of the
+// module's memory before the next call can overwrite it.
+import { checkDocumentOptions, checkLevel, checkLine, checkSeed } from './checks.js';
 import { ModuleFault, wasmImports } from './wasm_imports.js';
 
 const RECORD_BYTES = 2048;
-const LOWEST_SEED = -2147483648;
-const HIGHEST_SEED = 4294967295;
-
-// A value as a message shows it: '3' with its quotes, 2.5, NaN, an object's kind.
-function shown(value) {
-  if (typeof value === 'string') return JSON.stringify(value);
-  if (typeof value === 'bigint') return `${value}n`;
-  if (typeof value === 'function') return 'a function';
-  if (Array.isArray(value)) return 'an array';
-  if (value === null) return 'null';
-  if (typeof value === 'object') return 'an object';
-  return String(value);
-}
-
-export function checkLevel(level, name = 'level') {
-  if (typeof level !== 'number') {
-    throw new TypeError(`tovak: ${name} must be a number 1 to 10, not ${shown(level)}`);
-  }
-  if (!Number.isInteger(level) || level < 1 || level > 10) {
-    throw new RangeError(`tovak: ${name} must be a whole number 1 to 10, not ${shown(level)}`);
-  }
-  return level;
-}
-
-// A 32-bit seed in the unsigned form; null when the caller left it to chance.
-export function checkSeed(seed, name = 'seed') {
-  if (seed === undefined || seed === null || seed === 0) return null;
-  if (typeof seed !== 'number') {
-    throw new TypeError(`tovak: ${name} must be a number, not ${shown(seed)}`);
-  }
-  if (!Number.isInteger(seed) || seed < LOWEST_SEED || seed > HIGHEST_SEED) {
-    throw new RangeError(
-      `tovak: ${name} must be a whole number -2147483648 to 4294967295 (32 bits), not ${shown(seed)}`,
-    );
-  }
-  return seed >>> 0;
-}
 
 function randomSeedFrom(crypto) {
   if (!crypto || typeof crypto.getRandomValues !== 'function') {
@@ -55,20 +19,47 @@ function randomSeedFrom(crypto) {
 }
 
 export async function bind(module, crypto) {
-  let instance = null;
-  instance = await WebAssembly.instantiate(module, wasmImports(() => instance.exports.memory));
-  const wasm = instance.exports;
+  let wasm = null;
+  const memory = () => new Uint8Array(wasm.memory.buffer);
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+
+  // A string in the module's memory, from its malloc, NUL-terminated.
+  function stringIn(text) {
+    const bytes = encoder.encode(text);
+    const pointer = wasm.malloc(bytes.length + 1);
+    if (pointer === 0) throw new ModuleFault('out of memory');
+    const view = memory();
+    view.set(bytes, pointer);
+    view[pointer + bytes.length] = 0;
+    return { pointer, size: bytes.length };
+  }
+
+  // The reprint function of the document being written, and what it threw.
+  let reprint = null;
+  let reprintError = null;
+  const host = {
+    memory: () => wasm.memory,
+    reprintLine(level, seed) {
+      try {
+        return stringIn(checkLine(reprint(level, seed), 'the reprint line')).pointer;
+      } catch (error) {
+        reprintError = error;
+        return 0;
+      }
+    },
+  };
+  const instance = await WebAssembly.instantiate(module, wasmImports(host));
+  wasm = instance.exports;
   wasm._initialize();
 
-  const decoder = new TextDecoder();
-  const memory = () => new Uint8Array(wasm.memory.buffer);
   const seedOf = (seed) => checkSeed(seed) ?? randomSeedFrom(crypto);
   // The library takes the seed as a C int: the same 32 bits, signed.
   const asInt = (seed) => seed | 0;
-
+  const resultText = (pointer) => decoder.decode(memory().subarray(pointer, pointer + wasm.tovak_wasm_result_length()));
   function stringAt(pointer) {
     if (pointer === 0) throw new ModuleFault('no result');
-    return decoder.decode(memory().subarray(pointer, pointer + wasm.tovak_wasm_result_length()));
+    return resultText(pointer);
   }
 
   const version = stringAt(wasm.tovak_wasm_version());
@@ -93,5 +84,26 @@ export async function bind(module, crypto) {
     return JSON.parse(stringAt(wasm.tovak_wasm_json(level, asInt(used))));
   }
 
-  return { generate, encode, record, version };
+  function documentOf(options, format) {
+    const checked = checkDocumentOptions(options, format);
+    const seed = checked.seed ?? randomSeedFrom(crypto);
+    const request = stringIn(JSON.stringify({ ...checked.request, seed }));
+    reprint = checked.reprint;
+    reprintError = null;
+    let pointer;
+    try {
+      pointer = wasm.tovak_wasm_document(request.pointer, request.size);
+    } finally {
+      wasm.free(request.pointer);
+      reprint = null;
+    }
+    if (reprintError) throw reprintError;
+    if (pointer === 0) throw new RangeError(`tovak: ${stringAt(wasm.tovak_wasm_last_result())}`);
+    return { text: resultText(pointer), seed };
+  }
+
+  const html = (options) => documentOf(options, 'html');
+  const json = (options) => documentOf(options, 'json');
+
+  return { generate, encode, record, html, json, version };
 }

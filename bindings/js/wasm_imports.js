@@ -1,5 +1,5 @@
-// What the module imports: the system calls the C++ runtime links in, and
-// the notice of a grown memory. A seeded sheet reaches no system call; they
+// What the module imports: the host's reprint line of a sheet, the system
+// calls the C++ runtime links in, and the notice of a grown memory. A seeded sheet reaches no system call; they
 // are here for the paths that end a program (abort and its message), which
 // the module takes only on a fault of its own, and for the clock of a seed
 // of 0, which the package never passes.
@@ -13,10 +13,16 @@ export class ModuleFault extends Error {
   }
 }
 
-export function wasmImports(memoryOf) {
+// `host.memory()` is the module's memory; `host.reprintLine(level, seed)`
+// gives a sheet's reprint line, in the module's memory (host_reprint.h).
+export function wasmImports(host) {
+  const memoryOf = () => host.memory();
   return {
-    // The package views the memory afresh after every call.
-    env: { emscripten_notify_memory_growth() {} },
+    env: {
+      tovak_host_reprint_line: (level, seed) => host.reprintLine(level, seed >>> 0),
+      // The package views the memory afresh after every call.
+      emscripten_notify_memory_growth() {},
+    },
     wasi_snapshot_preview1: {
       clock_time_get(clockId, precision, timeOut) {
         const nanoseconds = BigInt(Date.now()) * 1000000n;

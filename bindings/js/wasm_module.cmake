@@ -52,17 +52,21 @@ set_target_properties(tovak_wasm PROPERTIES
   SUFFIX .wasm
   RUNTIME_OUTPUT_DIRECTORY ${TOVAK_JS_PACKAGE_DIR}
   CXX_LINKER_LAUNCHER "${_link_launcher}")
-target_link_libraries(tovak_wasm PRIVATE tovak_page tovak tovak_warnings)
+find_package(nlohmann_json 3 REQUIRED)
+target_link_libraries(tovak_wasm PRIVATE tovak_page tovak tovak_warnings nlohmann_json::nlohmann_json)
 target_link_options(tovak_wasm PRIVATE
   --no-entry
   -sSTANDALONE_WASM
   -sALLOW_MEMORY_GROWTH
   -sEXPORTED_FUNCTIONS=_malloc,_free
-  -sFILESYSTEM=0)
+  -sFILESYSTEM=0
+  --js-library ${CMAKE_CURRENT_SOURCE_DIR}/wasm/host_imports.js)
+set_property(TARGET tovak_wasm APPEND PROPERTY LINK_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/wasm/host_imports.js)
 
 # The package's JavaScript and documents beside the module, and the module
 # again as base64 inside a JavaScript file for the one-file entry.
-set(_package_sources index.js node.js inline.js api.js wasm_imports.js index.d.ts README.md
+set(_package_sources index.js node.js inline.js api.js checks.js wasm_imports.js index.d.ts README.md
     package.json)
 set(_staged "")
 foreach(_file IN LISTS _package_sources)

@@ -64,6 +64,9 @@ TOVAK_WASM_EXPORT const char* tovak_wasm_document(const char* request, int size)
   return TextResult(std::move(document));
 }
 
+// The last string result again: the reason a document could not be written.
+TOVAK_WASM_EXPORT const char* tovak_wasm_last_result() { return text_result.c_str(); }
+
 // Bytes of the last string result, without its closing NUL.
 TOVAK_WASM_EXPORT int tovak_wasm_result_length() { return static_cast<int>(text_result.size()); }
 
