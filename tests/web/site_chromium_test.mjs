@@ -205,12 +205,13 @@ const SEED = 1037;
   t.check(score.startsWith(`Score: ${30 - wrong.size} of 30 right in `), `the score: ${score}`);
   t.check(score.includes('addition and subtraction 8 of 10') && score.includes('multiplication 9 of 10') && score.includes('division 9 of 10'),
     `the score per section: ${score}`);
+  t.equal(await page.evaluate(() => document.activeElement?.id), 'score', 'Check moves the focus to the score');
+  await shot(page, 'practice-marked', { fullPage: true });
   const focusStyle = await page.evaluate(() => {
     document.getElementById('again').focus();
     return getComputedStyle(document.activeElement).outlineStyle;
   });
   t.check(focusStyle !== 'none', `focus is visible: outline ${focusStyle}`);
-  await shot(page, 'practice-marked', { fullPage: true });
   await axe(page, 'practice after Check');
   await page.check('#large-type');
   const large = await page.evaluate(() => parseFloat(getComputedStyle(document.documentElement).fontSize));

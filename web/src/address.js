@@ -127,10 +127,11 @@ export function readAddress(search, languages = ['en']) {
   return { choices, problems };
 }
 
-// Commas and colons stay as they are: both are allowed in a query and make
-// the address readable ("level=7,8,9", "class=3:30:Class%203B").
+// Commas and colons stay as they are, and a space is written "+": all are
+// allowed in a query and keep the address readable ("level=7,8,9",
+// "class=3:30:Class+3B").
 function encodeValue(value) {
-  return encodeURIComponent(value).replace(/%2C/gi, ',').replace(/%3A/gi, ':');
+  return encodeURIComponent(value).replace(/%2C/gi, ',').replace(/%3A/gi, ':').replace(/%20/g, '+');
 }
 
 // The query ("?level=3&seed=77") that readAddress reads back as `choices`;

@@ -52,7 +52,7 @@ test('a bad value falls back to its default and is reported', () => {
 test('written addresses read back as the choices', () => {
   let state = 7;
   const random = (n) => (state = (Math.imul(state, 1103515245) + 12345) >>> 0) % n;
-  const titles = ['', 'Class 3B', 'a&b=c', 'Room: 7, Tue', '%20 ü 漢字 ?#', 'x:y:z'];
+  const titles = ['', 'Class 3B', 'a&b=c', 'Room: 7, Tue', '%20 ü 漢字 ?#', 'x:y:z', '1+1 = 2'];
   for (let i = 0; i < 500; i++) {
     const shared = random(2) === 0;
     const count = 1 + random(40);
@@ -85,7 +85,7 @@ test('the short form is written where it says everything', () => {
   assert.equal(writeAddress({ ...DEFAULT_CHOICES, seed: 77 }), '?level=3&seed=77');
   assert.equal(
     writeAddress({ ...DEFAULT_CHOICES, classes: [7, 8].map((level) => ({ level, count: 2, title: 'A, B' })) }),
-    '?level=7,8&count=2&title=A,%20B',
+    '?level=7,8&count=2&title=A,+B',
   );
   assert.equal(
     writeAddress({ ...DEFAULT_CHOICES, classes: [{ level: 3, count: 30, title: '3B' }, { level: 7, count: 25, title: '' }] }),
