@@ -106,9 +106,20 @@ const SEED = 1037;
   await page.press('input[aria-label="Sheets for class 1"]', 'Tab');
   await page.fill('input[aria-label="Title of class 1"]', 'Class 3B');
   await page.press('input[aria-label="Title of class 1"]', 'Tab');
+  // The page stays responsive while the set is made: the longest task the
+  // main thread runs meanwhile (the sheets themselves are made in the worker).
+  await page.evaluate(() => {
+    globalThis.longestTask = 0;
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) globalThis.longestTask = Math.max(globalThis.longestTask, entry.duration);
+    }).observe({ type: 'longtask' });
+  });
   await page.selectOption('#paper', 'letter');
   await page.waitForFunction(() => document.getElementById('set-progress') && !document.getElementById('set-progress').hidden);
   await ready(page, 30);
+  const longestTask = await page.evaluate(() => globalThis.longestTask);
+  console.log(`longest main-thread task while 30 sheets were made: ${Math.round(longestTask)} ms`);
+  t.check(longestTask < 250, `the page froze for ${Math.round(longestTask)} ms while the set was made`);
   const address = new URL(page.url());
   t.equal(Object.fromEntries(address.searchParams), { level: '3', count: '30', title: 'Class 3B', seed: String(SEED), paper: 'letter' },
     'the address holds every choice');
@@ -235,7 +246,8 @@ const SEED = 1037;
   await page.clock.pauseAt(new Date('2026-12-24T09:01:00Z'));
   const sheet = tovak.generate(10, 5);
   t.equal(await page.inputValue('#pace'), '0.5', 'the pace from the address');
-  await page.click('#flash-start');
+  await page.focus('#flash-start');
+  await page.keyboard.press('Enter');
   const shown = () => page.textContent('#flash-display');
   const timeline = [];
   const sign = (text, i) => (text.startsWith('-') ? `\u2212${text.slice(1)}` : i === 0 ? text : `+${text}`);
