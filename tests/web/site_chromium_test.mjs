@@ -80,7 +80,7 @@ const ready = (page, count) => page.waitForFunction((n) => {
 {
   const { context, page, outside } = await newPage();
   const opened = Date.now();
-  await page.goto(`${server.origin}/`);
+  await page.goto(`${server.base}`);
   await page.frameLocator('#preview').locator('section.page').first().waitFor({ timeout: 30000 });
   const firstSheetMs = Date.now() - opened;
   console.log(`first sheet shown ${firstSheetMs} ms after opening the page`);
@@ -89,7 +89,7 @@ const ready = (page, count) => page.waitForFunction((n) => {
   t.check(/^[1-9][0-9]*$/.test(address.searchParams.get('seed') ?? ''), `the page writes its drawn seed into the address: ${page.url()}`);
   t.equal(address.searchParams.get('level'), '3', 'the default level in the address');
   await ready(page, 1);
-  t.check(outside.seen.some((u) => u.endsWith('/app.js')) && server.requests.includes('/tovak.wasm'),
+  t.check(outside.seen.some((u) => u.endsWith('/app.js')) && server.requests.includes('/tovak/tovak.wasm'),
     `the page's own requests are seen: ${brief(outside.seen)}; the server's: ${brief(server.requests)}`);
   t.equal(outside, [], 'requests leaving the origin (opening)');
   await context.close();
@@ -99,7 +99,7 @@ const ready = (page, count) => page.waitForFunction((n) => {
 const SEED = 1037;
 {
   const { context, page, outside } = await newPage();
-  await page.goto(`${server.origin}/?level=5&seed=${SEED}`);
+  await page.goto(`${server.base}?level=5&seed=${SEED}`);
   await ready(page, 1);
   await page.selectOption('select[aria-label="Level of class 1"]', '3');
   await page.fill('input[aria-label="Sheets for class 1"]', '30');
@@ -142,7 +142,7 @@ const SEED = 1037;
     t.check(words.includes('Class') && words.includes('3B'), `page ${i + 1} carries the title`);
     const reprint = words.find((w) => w.includes('?'));
     const line = reprint ? new URL(reprint) : null;
-    t.check(line && line.origin === server.origin && line.searchParams.get('seed') === String(sheet.seed) &&
+    t.check(line && `${line.origin}${line.pathname}` === server.base && line.searchParams.get('seed') === String(sheet.seed) &&
       line.searchParams.get('level') === '3' && line.searchParams.get('paper') === 'letter',
     `page ${i + 1}: the reprint line is the sheet's address: ${reprint}`);
   });
@@ -169,7 +169,7 @@ const SEED = 1037;
   await again.context.close();
 
   // A list of classes: each on its own count and title, on the seeds after the last.
-  await page.goto(`${server.origin}/?class=9:2:Class%209A&class=7:3:Class%207C&seed=40&key=none`);
+  await page.goto(`${server.base}?class=9:2:Class%209A&class=7:3:Class%207C&seed=40&key=none`);
   await ready(page, 5);
   const sheets = await page.evaluate(() => [...document.querySelectorAll('#print-pages section.page')].map((s) =>
     [s.className, Number(s.dataset.level), Number(s.dataset.seed), s.textContent.includes('Class 9A') ? '9A' : s.textContent.includes('Class 7C') ? '7C' : '']));
@@ -181,7 +181,7 @@ const SEED = 1037;
 // ---- The child: one sheet by keyboard alone, some answers wrong, checked.
 {
   const { context, page, outside } = await newPage();
-  await page.goto(`${server.origin}/?view=practice&level=3&seed=77`);
+  await page.goto(`${server.base}?view=practice&level=3&seed=77`);
   await page.locator('#answer-chain-1').waitFor();
   const sheet = tovak.generate(3, 77);
   const answers = answersOf(sheet);
@@ -241,8 +241,9 @@ const SEED = 1037;
   const { context, page, outside } = await newPage();
   // The clock stands still but when the test moves it.
   await page.clock.install({ time: new Date('2026-12-24T09:00:00Z') });
-  await page.goto(`${server.origin}/?view=practice&level=10&seed=5&mode=flash&pace=0.5`);
+  await page.goto(`${server.base}?view=practice&level=10&seed=5&mode=flash&pace=0.5`);
   await page.locator('#flash-start').waitFor();
+  await axe(page, 'flash, before the start');
   await page.clock.pauseAt(new Date('2026-12-24T09:01:00Z'));
   const sheet = tovak.generate(10, 5);
   t.equal(await page.inputValue('#pace'), '0.5', 'the pace from the address');
@@ -287,7 +288,7 @@ const SEED = 1037;
 // ---- The history of both, exported and cleared; kept in the browser.
 {
   const { context, page, outside } = await newPage();
-  await page.goto(`${server.origin}/?view=practice&level=10&seed=8`);
+  await page.goto(`${server.base}?view=practice&level=10&seed=8`);
   await page.locator('#answer-chain-1').waitFor();
   const sheet = tovak.generate(10, 8);
   for (const chain of sheet.chains) {
@@ -296,11 +297,11 @@ const SEED = 1037;
   }
   await page.keyboard.press('Enter');
   await page.locator('#score').filter({ hasText: 'Score: 10 of 10' }).waitFor();
-  await page.goto(`${server.origin}/?view=practice&level=7&seed=9`);
+  await page.goto(`${server.base}?view=practice&level=7&seed=9`);
   await page.locator('#answer-chain-1').waitFor();
   await page.click('#check');
   await page.locator('#score').filter({ hasText: 'Score: 0 of 10' }).waitFor();
-  await page.goto(`${server.origin}/?view=history`);
+  await page.goto(`${server.base}?view=history`);
   await page.locator('h1').filter({ hasText: 'History' }).waitFor();
   const tables = await page.$$eval('table.history', (ts) => ts.map((tb) => [tb.caption.textContent,
     [...tb.tBodies[0].rows].map((r) => [...r.cells].slice(1, 4).map((c) => c.textContent))]));

@@ -48,7 +48,7 @@ const printedSeeds = (page) => page.evaluate(() =>
 try {
   {
     const { page, outside } = await newPage(onOrigin);
-    await page.goto(`${server.origin}/?level=8&seed=77&count=3`);
+    await page.goto(`${server.base}?level=8&seed=77&count=3`);
     await waitReady(page, 3);
     t.equal(await printedSeeds(page), [[8, 77], [8, 78], [8, 79]], 'the set of the address');
     const preview = await page.evaluate(() => document.getElementById('preview').contentDocument.querySelectorAll('section.sheet').length);
@@ -62,7 +62,7 @@ try {
   }
   {
     const { page, outside } = await newPage(onOrigin);
-    await page.goto(`${server.origin}/?view=practice&level=4&seed=12`);
+    await page.goto(`${server.base}?view=practice&level=4&seed=12`);
     await page.waitForSelector('#answer-chain-1');
     const answers = answersOf(tovak.generate(4, 12));
     const wrong = new Set([0, 15, 29]);

@@ -1,5 +1,6 @@
 // A static file server on the loopback address for the browser tests: the
-// site's folder served as any static host would, every request recorded.
+// site's folder served as any static host would, under a folder of the
+// server as a school's server may put it (/tovak/), every request recorded.
 import { createReadStream, existsSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve } from 'node:path';
@@ -9,13 +10,17 @@ const TYPES = {
   '.wasm': 'application/wasm', '.png': 'image/png', '.csv': 'text/csv',
 };
 
-export async function serveFolder(folder) {
+export async function serveFolder(folder, prefix = '/tovak/') {
   const root = resolve(folder);
   const requests = [];
   const server = createServer((req, res) => {
     const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     requests.push(path);
-    let file = normalize(join(root, path));
+    if (!path.startsWith(prefix)) {
+      res.writeHead(404).end();
+      return;
+    }
+    let file = normalize(join(root, path.slice(prefix.length)));
     if (!file.startsWith(root)) file = root;
     if (existsSync(file) && statSync(file).isDirectory()) file = join(file, 'index.html');
     if (!existsSync(file)) {
@@ -27,5 +32,6 @@ export async function serveFolder(folder) {
   });
   await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
   const { port } = server.address();
-  return { origin: `http://127.0.0.1:${port}`, requests, close: () => new Promise((ok) => server.close(ok)) };
+  const origin = `http://127.0.0.1:${port}`;
+  return { origin, base: `${origin}${prefix}`, requests, close: () => new Promise((ok) => server.close(ok)) };
 }
