@@ -118,7 +118,8 @@ const SEED = 1037;
   await page.waitForFunction(() => document.getElementById('set-progress') && !document.getElementById('set-progress').hidden);
   await ready(page, 30);
   const longestTask = await page.evaluate(() => globalThis.longestTask);
-  console.log(`longest main-thread task while 30 sheets were made: ${Math.round(longestTask)} ms`);
+  // Chromium reports tasks of over 50 ms only.
+  console.log(`longest main-thread task while 30 sheets were made: ${longestTask ? `${Math.round(longestTask)} ms` : 'none over 50 ms'}`);
   t.check(longestTask < 250, `the page froze for ${Math.round(longestTask)} ms while the set was made`);
   const address = new URL(page.url());
   t.equal(Object.fromEntries(address.searchParams), { level: '3', count: '30', title: 'Class 3B', seed: String(SEED), paper: 'letter' },
@@ -281,6 +282,10 @@ const SEED = 1037;
   t.check(flashMarks[4].startsWith('\u2717') && flashMarks.filter((m) => m.startsWith('\u2713')).length === 9, `flash marks: ${flashMarks}`);
   await page.clock.resume(); // axe-core times its own work
   await axe(page, 'flash results');
+  await page.goto(`${server.base}?view=history`);
+  await page.locator('table.history').waitFor();
+  t.equal(await page.$$eval('table.history tbody tr', (rows) => rows.map((r) => [...r.cells].slice(1, 4).map((c) => c.textContent))),
+    [['5', 'Flash', '9 of 10']], 'the flash drill in the history');
   t.equal(outside, [], 'requests leaving the origin (flash)');
   await context.close();
 }
