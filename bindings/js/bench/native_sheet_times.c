@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   const int last = atoi(argv[3]);
   const int rounds = atoi(argv[4]);
   if (level < 1 || level > 10 || first < 1 || last < first || rounds < 1) {
-    fprintf(stderr, "tovak_native_sheet_times: a level 1 to 10, seeds 1 <= FIRST <= LAST, ROUNDS >= 1\n");
+    fprintf(stderr,
+            "tovak_native_sheet_times: a level 1 to 10, seeds 1 <= FIRST <= LAST, ROUNDS >= 1\n");
     return 2;
   }
   double best = 1e300;

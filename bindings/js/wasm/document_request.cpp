@@ -59,7 +59,7 @@ bool WriteDocument(std::string_view request, std::string& out, std::string& erro
 
   const std::string key = json.value("key", "after");
   page::PageOptions options;
-  options.key = key == "none" ? page::KeyMode::kNone
+  options.key = key == "none"   ? page::KeyMode::kNone
                 : key == "only" ? page::KeyMode::kOnly
                                 : page::KeyMode::kAfter;
   options.total = count * static_cast<int>(levels.size());
