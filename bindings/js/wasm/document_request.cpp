@@ -18,7 +18,8 @@
 namespace tovak::wasm {
 namespace {
 
-using Json = nlohmann::json;
+// The same JSON type as the page library writes with, so its code is shared.
+using Json = nlohmann::ordered_json;
 
 std::optional<std::string> OptionalText(const Json& value) {
   if (!value.is_string()) return std::nullopt;
