@@ -141,11 +141,18 @@ export interface DocumentOptions {
   /** --title, printed on every sheet: one line (no line break). html() only, as paper. */
   title?: string;
   /**
-   * The reprint line of every sheet. html() only, as paper. Left out: the command the
-   * tool prints for the same run written to standard output, so that html()
-   * equals `tovak ... --format html` exactly.
+   * The reprint line of every sheet. html() only, as paper. Left out: the
+   * command the tool prints for the same run written to standard output
+   * (`tovak 3 --seed 77 -o level3-seed77.html`), so that html() equals
+   * `tovak ... --format html` to the byte.
    */
   reprint?: Reprint;
+  /**
+   * Words shown on screen (never printed) under the document's note on how
+   * to print it. html() only, as paper. Left out: the tool's own words (that
+   * it can also write the PDF) when `reprint` is left out too, else none.
+   */
+  note?: string;
 }
 
 /** A document and the first seed of its set. */

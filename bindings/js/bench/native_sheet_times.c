@@ -1,8 +1,8 @@
-/* The native side of the package's speed comparison: per level, the best of
- * ROUNDS runs over seeds FIRST to LAST of GetLevelWithSeed, in microseconds
- * per sheet, one line "LEVEL MICROSECONDS" each.
+/* The native side of the package's speed comparison: the best of ROUNDS
+ * runs of GetLevelWithSeed over seeds FIRST to LAST at LEVEL, printed as
+ * microseconds per sheet.
  *
- *   tovak_native_sheet_times FIRST LAST ROUNDS */
+ *   tovak_native_sheet_times LEVEL FIRST LAST ROUNDS */
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
@@ -15,27 +15,27 @@ static double Now(void) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    fprintf(stderr, "usage: tovak_native_sheet_times FIRST LAST ROUNDS\n");
+  if (argc != 5) {
+    fprintf(stderr, "usage: tovak_native_sheet_times LEVEL FIRST LAST ROUNDS\n");
     return 2;
   }
-  const int first = atoi(argv[1]);
-  const int last = atoi(argv[2]);
-  const int rounds = atoi(argv[3]);
-  if (first == 0 || last < first || rounds < 1 || (first < 0 && last >= 0)) {
-    fprintf(stderr, "tovak_native_sheet_times: seeds must be a non-zero range, rounds at least 1\n");
+  const int level = atoi(argv[1]);
+  const int first = atoi(argv[2]);
+  const int last = atoi(argv[3]);
+  const int rounds = atoi(argv[4]);
+  if (level < 1 || level > 10 || first < 1 || last < first || rounds < 1) {
+    fprintf(stderr,
+            "tovak_native_sheet_times: a level 1 to 10, seeds 1 <= FIRST <= LAST, ROUNDS >= 1\n");
     return 2;
   }
-  for (int level = 1; level <= 10; ++level) {
-    double best = 1e300;
-    for (int round = 0; round < rounds; ++round) {
-      Worksheet sheet;
-      const double start = Now();
-      for (int seed = first; seed <= last; ++seed) GetLevelWithSeed(&sheet, level, seed);
-      const double seconds = Now() - start;
-      if (seconds < best) best = seconds;
-    }
-    printf("%d %.3f\n", level, best * 1e6 / (last - first + 1));
+  double best = 1e300;
+  for (int round = 0; round < rounds; ++round) {
+    Worksheet sheet;
+    const double start = Now();
+    for (int seed = first; seed <= last; ++seed) GetLevelWithSeed(&sheet, level, seed);
+    const double seconds = Now() - start;
+    if (seconds < best) best = seconds;
   }
+  printf("%.3f\n", best * 1e6 / (last - first + 1));
   return 0;
 }

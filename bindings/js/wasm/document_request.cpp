@@ -18,7 +18,8 @@
 namespace tovak::wasm {
 namespace {
 
-using Json = nlohmann::json;
+// The same JSON type as the page library writes with, so its code is shared.
+using Json = nlohmann::ordered_json;
 
 std::optional<std::string> OptionalText(const Json& value) {
   if (!value.is_string()) return std::nullopt;
@@ -59,7 +60,7 @@ bool WriteDocument(std::string_view request, std::string& out, std::string& erro
 
   const std::string key = json.value("key", "after");
   page::PageOptions options;
-  options.key = key == "none" ? page::KeyMode::kNone
+  options.key = key == "none"   ? page::KeyMode::kNone
                 : key == "only" ? page::KeyMode::kOnly
                                 : page::KeyMode::kAfter;
   options.total = count * static_cast<int>(levels.size());

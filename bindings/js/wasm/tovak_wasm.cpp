@@ -48,7 +48,8 @@ TOVAK_WASM_EXPORT const char* tovak_wasm_text(int level, int seed) {
 // The same sheet as one line of JSON (schema 1), newline included.
 TOVAK_WASM_EXPORT const char* tovak_wasm_json(int level, int seed) {
   if (!IsSheet(level, seed)) return nullptr;
-  return TextResult(tovak::page::FormatJsonLine(tovak::generate(level, static_cast<uint32_t>(seed))));
+  return TextResult(
+      tovak::page::FormatJsonLine(tovak::generate(level, static_cast<uint32_t>(seed))));
 }
 
 // A document of many sheets (document_request.h) from the UTF-8 request of
