@@ -32,7 +32,7 @@ export class Generator {
       };
       this.worker.onmessage = ({ data }) => {
         if (data.task === 'ready') {
-          resolve({ version: data.version, languages: data.languages });
+          resolve({ version: data.version, languages: data.languages, classes: data.classes });
           return;
         }
         const p = this.pending.get(data.id);
@@ -65,7 +65,8 @@ export class Generator {
     return this.request({ task: 'sheet', level, seed });
   }
 
-  // parts: html() options, one per document; reprint: the address template.
+  // parts: html() options, one per document; reprint: { base, choices } of
+  // the address each sheet's reprint line gives.
   documents(parts, reprint, onProgress) {
     return this.request({ task: 'documents', parts, reprint }, onProgress);
   }

@@ -8,27 +8,36 @@ import { randomSeed } from './seeds.js';
 const KEY_LABELS = [['after', 'After the sheets'], ['only', 'Only the keys'], ['none', 'No key']];
 const PAPER_LABELS = [['a4', 'A4'], ['letter', 'Letter']];
 
-// The address that prints one sheet again, with the set's paper, language
-// and the sheet's title: {level} and {seed} are the sheet's own.
-function reprintTemplate(choices, title) {
-  const base = `${location.href.split(/[?#]/)[0]}`;
-  const one = { ...choices, view: 'teacher', mode: 'sheet', classes: [{ level: 0, count: 1, title }] };
-  return `${base}${writeAddress({ ...one, seed: null }).replace('level=0', 'level={level}')}&seed={seed}`;
+// What the reprint line of every sheet is made of: the page's address
+// without its query, and the set's choices that print the sheet the same.
+function reprintOf(choices) {
+  const { paper, key, lang } = choices;
+  return { base: location.href.split(/[?#]/)[0], choices: { paper, key, lang } };
 }
 
 // html() options of each document of the set: one for a list of levels that
-// share a count and a title (the tool's mixed set, keys after all sheets),
-// else one per class, each class on the seeds after the one before.
-function documentParts(choices, languages) {
+// share a count and a title (the tool's mixed set, keys after all sheets);
+// for classes of their own counts or titles, one with the list of classes
+// where the generator takes one, else one per class, each class on the
+// seeds after the one before.
+function documentParts(choices, info) {
   const { classes } = choices;
   const common = { paper: choices.paper, key: choices.key };
-  if (languages.length > 1) common.lang = choices.lang;
+  if (info.languages.length > 1) common.lang = choices.lang;
   const alike = classes.every((c) => c.count === classes[0].count && c.title === classes[0].title);
   const part = (c, seed, levels) => ({ ...common, levels, seed, count: c.count, ...(c.title ? { title: c.title } : {}) });
   if (alike) return [part(classes[0], choices.seed, classes.map((c) => c.level))];
+  if (info.classes) {
+    return [{ ...common, seed: choices.seed, classes: classes.map(({ level, count, title }) => ({ level, count, title })) }];
+  }
   const seeds = classSeeds(classes, choices.seed);
   return classes.map((c, i) => part(c, seeds[i], [c.level]));
 }
+
+// A part's options without what belongs to a list of classes.
+const part0 = ({ classes, ...rest }) => rest;
+
+const sheetsIn = (p) => (p.classes ? p.classes.reduce((s, c) => s + c.count, 0) : p.levels.length * p.count);
 
 export function teacherView(root, { choices, generator, info, update, holders }) {
   const status = h('p', { id: 'set-status', role: 'status' });
@@ -119,8 +128,8 @@ export function teacherView(root, { choices, generator, info, update, holders })
   let made = 0;
   async function make() {
     const run = ++made;
-    const parts = documentParts(choices, info.languages);
-    const total = parts.reduce((s, p) => s + p.levels.length * p.count, 0);
+    const parts = documentParts(choices, info);
+    const total = parts.reduce((s, p) => s + sheetsIn(p), 0);
     seedInput.value = choices.seed;
     practise.href = writeAddress({ ...choices, view: 'practice', classes: [{ ...choices.classes[0], count: 1 }] });
     printButton.disabled = true;
@@ -128,19 +137,20 @@ export function teacherView(root, { choices, generator, info, update, holders })
     status.textContent = 'Making the first sheet…';
     generator.restart();
     try {
-      const first = { ...parts[0], levels: [parts[0].levels[0]], count: 1, key: choices.key === 'only' ? 'only' : 'none' };
-      const [firstSheet] = await generator.documents([first], reprintTemplate(choices, choices.classes[0].title));
+      const firstClass = choices.classes[0];
+      const first = { ...part0(parts[0]), levels: [firstClass.level], count: 1, key: choices.key === 'only' ? 'only' : 'none' };
+      if (firstClass.title) first.title = firstClass.title;
+      const [firstSheet] = await generator.documents([first], reprintOf(choices));
       if (run !== made) return;
       preview.srcdoc = serialize(joinDocuments([firstSheet.text]).doc);
       progress.hidden = total < 2;
       progress.max = total;
       progress.value = 0;
       status.textContent = total > 1 ? `Making ${total} sheets…` : 'Making the sheet…';
-      const templates = parts.map((p) => reprintTemplate(choices, p.title ?? ''));
       const documents = [];
       for (let i = 0; i < parts.length; i++) {
-        const before = parts.slice(0, i).reduce((s, p) => s + p.levels.length * p.count, 0);
-        const [doc] = await generator.documents([parts[i]], templates[i], (done) => {
+        const before = parts.slice(0, i).reduce((s, p) => s + sheetsIn(p), 0);
+        const [doc] = await generator.documents([parts[i]], reprintOf(choices), (done) => {
           if (run !== made) return;
           progress.value = before + done;
           status.textContent = `Made ${before + done} of ${total} sheets…`;
