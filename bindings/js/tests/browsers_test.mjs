@@ -73,7 +73,7 @@ const server = createServer((request, response) => {
   let body = null;
   if (path === '/' || path === '/page.html') body = '<!DOCTYPE html><html><head><meta charset="utf-8"><title>tovak</title></head><body></body></html>';
   else if (path === '/worker.js') body = WORKER;
-  else if (path.startsWith('/tovak/')) {
+  else if (path.startsWith('/tovak/') || path.startsWith('/octet/')) {
     try {
       body = readFileSync(join(args.package, normalize(path.slice('/tovak/'.length)).replace(/^(\.\.[/\\])+/, '')));
     } catch {
@@ -84,7 +84,9 @@ const server = createServer((request, response) => {
     response.writeHead(404).end();
     return;
   }
-  response.writeHead(200, { 'content-type': TYPES[extname(path)] ?? 'text/html' }).end(body);
+  // /octet/ serves the package as a server that knows no .wasm would.
+  const type = path.startsWith('/octet/') && path.endsWith('.wasm') ? 'application/octet-stream' : TYPES[extname(path)];
+  response.writeHead(200, { 'content-type': type ?? 'text/html' }).end(body);
 });
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const origin = `http://127.0.0.1:${server.address().port}`;
@@ -103,7 +105,7 @@ async function makeSheets({ entry, cases, inWorker }) {
     worker.terminate();
     return { sheets };
   }
-  const tovak = await import(`/tovak/${entry}`);
+  const tovak = await import(`/${entry}`);
   const sheets = cases.map(([level, seed]) => ({
     level,
     seed,
@@ -118,9 +120,11 @@ async function makeSheets({ entry, cases, inWorker }) {
 
 const casesOf = (seeds) => seeds.flatMap((seed) => LEVELS.map((level) => [level, seed]));
 const runs = [
-  { name: 'page', entry: 'index.js', cases: casesOf(pageSeeds), inWorker: false },
-  { name: 'worker', entry: 'index.js', cases: casesOf(otherSeeds), inWorker: true },
-  { name: 'one-file', entry: 'inline.js', cases: casesOf(otherSeeds), inWorker: false },
+  { name: 'page', entry: 'tovak/index.js', cases: casesOf(pageSeeds), inWorker: false, wasmFetches: 1 },
+  { name: 'worker', entry: 'tovak/index.js', cases: casesOf(otherSeeds), inWorker: true, wasmFetches: 1 },
+  { name: 'one-file', entry: 'tovak/inline.js', cases: casesOf(otherSeeds), inWorker: false, wasmFetches: 0 },
+  // Compiled from its bytes, fetched again, when streaming refuses the type.
+  { name: 'octet-stream', entry: 'octet/index.js', cases: casesOf(otherSeeds), inWorker: false, wasmFetches: 2 },
 ];
 
 function checkRun(browser, run, result, fetched) {
@@ -139,11 +143,12 @@ function checkRun(browser, run, result, fetched) {
     check(result.drawn.seed >= 1 && result.drawn.seed <= 4294967295 && result.drawn.again,
           `${browser} ${run.name}: a drawn seed (${result.drawn.seed}) makes its sheet again`);
   }
-  const strays = fetched.filter((path) => !(path === '/page.html' || path === '/worker.js' || /^\/tovak\/[\w.]+\.js$/.test(path) || path === '/tovak/tovak.wasm' || path === '/favicon.ico'));
+  const strays = fetched.filter(
+    (path) => !(['/page.html', '/worker.js', '/favicon.ico'].includes(path) || /^\/(tovak|octet)\/[\w.]+\.(js|wasm)$/.test(path)),
+  );
   check(strays.length === 0, `${browser} ${run.name}: fetched ${strays.join(', ')}`);
   const wasmFetches = fetched.filter((path) => path.endsWith('.wasm')).length;
-  check(run.entry === 'inline.js' ? wasmFetches === 0 : wasmFetches === 1,
-        `${browser} ${run.name}: fetched tovak.wasm ${wasmFetches} times`);
+  check(wasmFetches === run.wasmFetches, `${browser} ${run.name}: fetched tovak.wasm ${wasmFetches} times, not ${run.wasmFetches}`);
   return same;
 }
 
