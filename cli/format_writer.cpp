@@ -5,19 +5,13 @@
 #include "formats/terminal_format.h"
 #include "formats/text_format.h"
 #include "output/reprint_command.h"
+#include "page_options_for_run.h"
 #include "pdf/pdf_format.h"
 
 namespace tovak::cli {
 
 std::unique_ptr<SheetWriter> WriterForRun(const Options& options, WritePiece write) {
-  page::PageOptions printed{options.key,
-                            options.total(),
-                            options.paper,
-                            options.title,
-                            [reprint = ReprintOptionsOf(options)](int level, uint32_t seed) {
-                              return ReprintCommand(reprint, level, seed);
-                            },
-                            kToolScreenNote};
+  page::PageOptions printed = PageOptionsForRun(options);
   switch (options.format) {
     case Format::kText:
       return std::make_unique<page::TextLineWriter>(std::move(write));
@@ -30,7 +24,9 @@ std::unique_ptr<SheetWriter> WriterForRun(const Options& options, WritePiece wri
     case Format::kTerminal:
       break;
   }
-  printed.reprint = TerminalReprintCommand;
+  printed.reprint = [](int level, uint32_t seed, const std::string&) {
+    return TerminalReprintCommand(level, seed);
+  };
   return std::make_unique<page::TerminalWriter>(std::move(printed), std::move(write));
 }
 

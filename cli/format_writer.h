@@ -11,10 +11,6 @@ namespace tovak::cli {
 using page::SheetWriter;
 using page::WritePiece;
 
-// Said on screen (never printed) under an HTML document's print note.
-inline constexpr const char* kToolScreenNote =
-    "tovak can also write the PDF itself: --format pdf, or -o sheets.pdf.";
-
 // The writer for the run `options` describes.
 std::unique_ptr<SheetWriter> WriterForRun(const Options& options, WritePiece write);
 

@@ -40,9 +40,11 @@ export async function bind(module, crypto) {
   let reprintError = null;
   const host = {
     memory: () => wasm.memory,
-    reprintLine(level, seed) {
+    reprintLine(level, seed, titlePointer) {
       try {
-        return stringIn(checkLine(reprint(level, seed), 'the reprint line')).pointer;
+        const view = memory();
+        const title = decoder.decode(view.subarray(titlePointer, view.indexOf(0, titlePointer)));
+        return stringIn(checkLine(reprint(level, seed, title), 'the reprint line')).pointer;
       } catch (error) {
         reprintError = error;
         return 0;

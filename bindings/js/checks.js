@@ -70,17 +70,41 @@ function checkLevels(levels) {
   return levels.map((level, i) => checkLevel(level, `levels[${i}]`));
 }
 
-function checkCount(count) {
+function checkCount(count, name = 'count') {
   if (count === undefined) return 1;
-  if (typeof count !== 'number') throw new TypeError(`tovak: count must be a number, not ${shown(count)}`);
+  if (typeof count !== 'number') throw new TypeError(`tovak: ${name} must be a number, not ${shown(count)}`);
   if (!Number.isInteger(count) || count < 1 || count > MAX_COUNT) {
-    throw new RangeError(`tovak: count must be a whole number 1 to ${MAX_COUNT}, not ${shown(count)}`);
+    throw new RangeError(`tovak: ${name} must be a whole number 1 to ${MAX_COUNT}, not ${shown(count)}`);
   }
   return count;
 }
 
+const CLASS_MEMBERS = ['level', 'count', 'title'];
+
+// A school's classes, each its own level, count and title, in print order.
+function checkClasses(classes) {
+  if (!Array.isArray(classes)) throw new TypeError(`tovak: classes must be a list, not ${shown(classes)}`);
+  if (classes.length < 1) throw new RangeError('tovak: classes must list at least one class');
+  return classes.map((group, i) => {
+    const name = `classes[${i}]`;
+    if (group === null || typeof group !== 'object' || Array.isArray(group)) {
+      throw new TypeError(`tovak: ${name} must be an object {level, count, title}, not ${shown(group)}`);
+    }
+    for (const member of Object.keys(group)) {
+      if (!CLASS_MEMBERS.includes(member)) {
+        throw new TypeError(`tovak: ${name} has no member ${shown(member)}; a class has level, count and title`);
+      }
+    }
+    return {
+      title: group.title === undefined ? '' : checkLine(group.title, `${name}.title`),
+      level: checkLevel(group.level, `${name}.level`),
+      count: checkCount(group.count, `${name}.count`),
+    };
+  });
+}
+
 // The reprint line of each sheet: the tool's command (left out), the page's
-// own, with {level} and {seed} filled in, or the host function's.
+// own, with {level}, {seed} and {title} filled in, or the host function's.
 function checkReprint(reprint) {
   if (reprint === undefined) return null;
   if (typeof reprint === 'function') return reprint;
@@ -88,12 +112,16 @@ function checkReprint(reprint) {
     throw new TypeError(`tovak: reprint must be a string or a function, not ${shown(reprint)}`);
   }
   checkLine(reprint, 'reprint');
-  return (level, seed) => reprint.replaceAll('{level}', String(level)).replaceAll('{seed}', String(seed));
+  return (level, seed, title) =>
+    reprint
+      .replaceAll('{level}', String(level))
+      .replaceAll('{seed}', String(seed))
+      .replaceAll('{title}', encodeURIComponent(title));
 }
 
-const OPTION_NAMES = ['levels', 'seed', 'count', 'paper', 'key', 'title', 'reprint', 'note'];
+const OPTION_NAMES = ['levels', 'classes', 'seed', 'count', 'paper', 'key', 'title', 'date', 'reprint', 'note'];
 // What only a printed document shows (the tool refuses them with --format json).
-const PRINTED_ONLY = ['paper', 'key', 'title', 'reprint', 'note'];
+const PRINTED_ONLY = ['paper', 'key', 'title', 'date', 'reprint', 'note'];
 
 // The options of html() or json() as the module's request (document_request.h),
 // but for the seed (null: to be drawn) and the host's reprint function.
@@ -110,18 +138,36 @@ export function checkDocumentOptions(options, format) {
       throw new TypeError(`tovak: ${name} applies only to html(), not to json()`);
     }
   }
-  if (!('levels' in options)) throw new TypeError(`tovak: ${format}() needs levels, a level or a list of levels`);
+  const given = (name) => options[name] !== undefined;
+  let levels = null;
+  let classes = null;
+  let count = 1;
+  if (given('classes')) {
+    if (given('levels') || given('count') || given('title')) {
+      throw new TypeError('tovak: classes give each class its level, count and title: levels, count and title go without them');
+    }
+    classes = checkClasses(options.classes);
+  } else if (given('levels')) {
+    levels = checkLevels(options.levels);
+    count = checkCount(options.count);
+  } else {
+    throw new TypeError(`tovak: ${format}() needs levels (a level or a list of levels) or classes`);
+  }
+  const total = classes ? classes.reduce((sum, group) => sum + group.count, 0) : levels.length * count;
+  if (total > MAX_COUNT) throw new RangeError(`tovak: a set makes at most ${MAX_COUNT} sheets, not ${total}`);
   const reprint = checkReprint(options.reprint);
   return {
     request: {
       format,
-      levels: checkLevels(options.levels),
-      count: checkCount(options.count),
+      levels,
+      classes,
+      count,
       key: checkChoice(options.key, 'key', ['after', 'none', 'only'], 'after'),
       paper: checkChoice(options.paper, 'paper', ['a4', 'letter'], null),
-      title: options.title === undefined ? null : checkLine(options.title, 'title'),
+      title: given('title') ? checkLine(options.title, 'title') : null,
+      date: given('date') ? checkLine(options.date, 'date') : null,
       reprint: reprint ? 'host' : 'tool',
-      note: options.note === undefined ? null : checkLine(options.note, 'note'),
+      note: given('note') ? checkLine(options.note, 'note') : null,
     },
     seed: checkSeed(options.seed),
     reprint,

@@ -113,11 +113,23 @@ export function record(level: number, seed?: number | null): SheetRecord;
 
 /**
  * The line printed at the foot of every sheet that prints that sheet again:
- * a string, in which every `{level}` and `{seed}` is replaced by the sheet's
- * level and (unsigned) seed, e.g. 'https://school.example/tovak/?level={level}&seed={seed}';
- * or a function of the sheet's level and seed that returns the line.
+ * a string, in which every `{level}`, `{seed}` and `{title}` is replaced by
+ * the sheet's level, (unsigned) seed and class title (URI-encoded, '' for
+ * none), e.g. 'https://school.example/tovak/?level={level}&seed={seed}';
+ * or a function of the sheet's level, seed and class title that returns the
+ * line. One line; a line too long to print at a sheet's foot is refused
+ * (RangeError).
  */
-export type Reprint = string | ((level: Level, seed: number) => string);
+export type Reprint = string | ((level: Level, seed: number, title: string) => string);
+
+/** One class of a school's set: `count` sheets of `level` under its own title. */
+export interface ClassSheets {
+  level: number;
+  /** 1 to 10000; default 1. */
+  count?: number;
+  /** On every sheet and key of the class; default none. */
+  title?: string;
+}
 
 /** What a set of sheets holds and how it is printed: the tool's options. */
 export interface DocumentOptions {
@@ -126,7 +138,14 @@ export interface DocumentOptions {
    * one level or a list of 1 to 10 levels. `count` sheets of each, all
    * sheets of one level before the next.
    */
-  levels: number | number[];
+  levels?: number | number[];
+  /**
+   * Instead of levels, count and title (the tool's --classes FILE): a
+   * school's classes in print order, each its own level, count and title,
+   * on consecutive seeds class after class. Exactly one of levels and
+   * classes is given; a set makes at most 10000 sheets.
+   */
+  classes?: ClassSheets[];
   /** The first sheet's seed (the tool's --seed); drawn when left out. */
   seed?: number | null;
   /** Sheets of each level, 1 to 10000 (--count); default 1. */
@@ -138,8 +157,17 @@ export interface DocumentOptions {
   paper?: 'a4' | 'letter';
   /** --key: 'after' (default) the sheets, 'none', or 'only' the keys. html() only, as paper. */
   key?: 'after' | 'none' | 'only';
-  /** --title, printed on every sheet: one line (no line break). html() only, as paper. */
+  /**
+   * --title, printed on every sheet and key: one line (no line break) that
+   * fits two lines of a sheet's heading. html() only, as paper.
+   */
   title?: string;
+  /**
+   * --date: the day printed on every sheet, 'YYYY-MM-DD' (a day of the
+   * calendar; '2026-02-30' is a RangeError). Left out: a line to write it
+   * on. html() only, as paper.
+   */
+  date?: string;
   /**
    * The reprint line of every sheet. html() only, as paper. Left out: the
    * command the tool prints for the same run written to standard output

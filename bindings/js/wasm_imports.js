@@ -13,13 +13,14 @@ export class ModuleFault extends Error {
   }
 }
 
-// `host.memory()` is the module's memory; `host.reprintLine(level, seed)`
-// gives a sheet's reprint line, in the module's memory (host_reprint.h).
+// `host.memory()` is the module's memory; `host.reprintLine(level, seed,
+// title)` gives a sheet's reprint line, in the module's memory, `title`
+// being where the sheet's class title is (host_reprint.h).
 export function wasmImports(host) {
   const memoryOf = () => host.memory();
   return {
     env: {
-      tovak_host_reprint_line: (level, seed) => host.reprintLine(level, seed >>> 0),
+      tovak_host_reprint_line: (level, seed, title) => host.reprintLine(level, seed >>> 0, title),
       // The package views the memory afresh after every call.
       emscripten_notify_memory_growth() {},
     },

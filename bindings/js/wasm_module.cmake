@@ -40,6 +40,8 @@ add_executable(tovak_wasm
   wasm/tovak_wasm.cpp
   wasm/document_request.cpp
   ${_cli}/options.cpp
+  ${_cli}/page_options_for_run.cpp
+  ${_cli}/printed_texts_check.cpp
   ${_cli}/system_random.cpp
   ${_cli}/output/message_quoting.cpp
   ${_cli}/output/path_parts.cpp

@@ -5,6 +5,7 @@
 
 #include "layout/font_metrics.h"
 #include "layout/level_page_sizes.h"
+#include "layout/line_wrap.h"
 #include "layout/sheet_page_layout.h"
 #include "sheet_texts.h"
 
@@ -16,25 +17,70 @@ constexpr double kKeyHeadingFontMm = 4.2;
 constexpr double kKeyHeadingMm = 7.0;        // the heading and its rule
 constexpr double kKeySectionTitleMm = 5.0;   // a section's title above its answers
 constexpr double kKeyOperationsGapMm = 3.0;  // between the chains and the tables
+constexpr double kKeyDetailFontMm = 3.6;
+constexpr double kKeyTitleMinMm = 10.0 * 25.4 / 72;  // 10 pt, as on the sheets
+constexpr double kKeyTitleLineMm = 4.8;
+constexpr std::string_view kSeparator = "  \xc2\xb7  ";
+
+// "Answer key" and the title at the left, bold; which sheet, level and seed
+// at the right. A title with no room there takes lines of its own under it.
+struct KeyHeading {
+  std::string label;    // "Answer key  ·  Class 3B", or "Answer key"
+  std::string details;  // "Sheet 2 of 30  ·  Level 3  ·  Seed 1037"
+  double title_size_mm = kKeyHeadingFontMm;
+  std::vector<std::string> title_lines;  // under the heading's line
+};
+
+KeyHeading KeyHeadingOf(const KeyedSheet& keyed) {
+  KeyHeading h;
+  h.label = std::string(kAnswerKeyLabel);
+  if (keyed.total > 1)
+    h.details = SheetPosition(keyed.index, keyed.total) + std::string(kSeparator);
+  h.details += "Level " + std::to_string(keyed.sheet.level) + std::string(kSeparator) + "Seed " +
+               std::to_string(keyed.sheet.seed);
+  if (keyed.title.empty()) return h;
+  const std::string on_line = h.label + std::string(kSeparator) + keyed.title;
+  const double room = kPrintWidthMm - TextWidthEm(h.details, false) * kKeyDetailFontMm - 4.0;
+  if (TextWidthEm(on_line, true) * kKeyHeadingFontMm <= room) {
+    h.label = on_line;
+    return h;
+  }
+  for (double size = kKeyHeadingFontMm; size >= kKeyTitleMinMm - 1e-9; size -= 0.05) {
+    h.title_size_mm = size;
+    h.title_lines = WrapToWidth(keyed.title, kPrintWidthMm,
+                                [&](std::string_view t) { return TextWidthEm(t, true) * size; });
+    if (h.title_lines.size() <= 2) break;
+  }
+  h.title_lines.resize(std::min<size_t>(h.title_lines.size(), 2));
+  return h;
+}
+
+double KeyHeadingHeight(const KeyHeading& h) {
+  return kKeyHeadingMm + kKeyTitleLineMm * static_cast<double>(h.title_lines.size());
+}
 
 void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
   const Sheet& sheet = keyed.sheet;
   const LevelPageSizes& sizes = PageSizesOf(sheet.level);
   const KeySizes& k = sizes.key;
-  std::string heading = "Answer key  \xc2\xb7  ";
-  if (keyed.total > 1) {
-    heading += SheetPosition(keyed.index, keyed.total) + "  \xc2\xb7  ";
+  const KeyHeading heading = KeyHeadingOf(keyed);
+  AddText(page, heading.label, 0, top + 4.6, kKeyHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
+  AddText(page, heading.details, kPrintWidthMm, top + 4.6, kKeyDetailFontMm, TextAlign::kRight,
+          TextStyle::kPlain);
+  double title_baseline = top + 4.6;
+  for (const std::string& line : heading.title_lines) {
+    title_baseline += kKeyTitleLineMm;
+    AddText(page, line, 0, title_baseline, heading.title_size_mm, TextAlign::kLeft,
+            TextStyle::kBold);
   }
-  heading += "Level " + std::to_string(sheet.level) + "  \xc2\xb7  Seed " +
-             std::to_string(keyed.sheet.seed);
-  AddText(page, heading, 0, top + 4.6, kKeyHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
+  top += KeyHeadingHeight(heading) - kKeyHeadingMm;
   page.rules.push_back({0, top + 6.0, kPrintWidthMm, 0.3});
   top += kKeyHeadingMm;
 
   const auto answers = ChainAnswerTexts(sheet);
   if (!answers.empty()) {
-    AddText(page, std::string(kChainSectionTitle), 0, top + 4.0, k.number_font_mm,
-            TextAlign::kLeft, TextStyle::kBold);
+    AddText(page, std::string(kChainSectionTitle), 0, top + 4.0, k.number_font_mm, TextAlign::kLeft,
+            TextStyle::kBold);
     top += kKeySectionTitleMm;
     const ChainSizes& c = sizes.chains;
     const auto per_row = static_cast<size_t>(c.per_row);
@@ -46,8 +92,7 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
     for (size_t i = 0; i < answers.size(); ++i) {
       const size_t row = i / per_row;  // the sheet's row of chains
       const double row_top = top + static_cast<double>(row) * k.chain_row_mm;
-      const double right =
-          static_cast<double>(i % per_row + 1) * c.column_mm - kCellPaddingMm;
+      const double right = static_cast<double>(i % per_row + 1) * c.column_mm - kCellPaddingMm;
       AddText(page, std::to_string(i + 1), right, row_top + 4.0, k.number_font_mm,
               TextAlign::kRight, TextStyle::kBold);
       AddText(page, std::string(answers[i]), right, row_top + 9.4, font, TextAlign::kRight,
@@ -80,7 +125,8 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
 
 }  // namespace
 
-double KeyHeight(const Sheet& sheet) {
+double KeyHeight(const KeyedSheet& keyed) {
+  const Sheet& sheet = keyed.sheet;
   const LevelPageSizes& sizes = PageSizesOf(sheet.level);
   const int per_row = sizes.chains.per_row;
   const int chain_rows = (static_cast<int>(sheet.chains.size()) + per_row - 1) / per_row;
@@ -91,14 +137,14 @@ double KeyHeight(const Sheet& sheet) {
   const double operations = operation_rows > 0 ? kKeyOperationsGapMm + kKeySectionTitleMm +
                                                      operation_rows * sizes.key.operation_row_mm
                                                : 0.0;
-  return kKeyHeadingMm + chains + operations + kKeyGapMm;
+  return KeyHeadingHeight(KeyHeadingOf(keyed)) + chains + operations + kKeyGapMm;
 }
 
 std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets) {
   std::vector<PrintedPage> pages;
   double top = 0;
   for (const KeyedSheet& keyed : sheets) {
-    const double height = KeyHeight(keyed.sheet);
+    const double height = KeyHeight(keyed);
     if (pages.empty() || (top > 0 && top + height - kKeyGapMm > kPrintHeightMm)) {
       pages.emplace_back().kind = PageKind::kKeys;
       top = 0;

@@ -1,5 +1,5 @@
-// Pages of answer keys: each sheet's key headed "Answer key", which sheet
-// of the set it belongs to, the level and the seed; then its answers under
+// Pages of answer keys: each sheet's key headed "Answer key" and the
+// sheet's title, which sheet of its class it is, the level and the seed; then its answers under
 // the same section names and numbers as the sheet, the chains' answers
 // side by side in the sheet's rows of chains and the multiplications and
 // divisions in two tables side by side as on the sheet, so that a teacher can
@@ -7,6 +7,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "layout/printed_page.h"
@@ -17,8 +18,9 @@ namespace tovak::page {
 // A sheet whose key is to be printed, with its place in the set.
 struct KeyedSheet {
   Sheet sheet;
-  int index = 0;  // 0-based
-  int total = 1;
+  int index = 0;      // 0-based, in its class
+  int total = 1;      // sheets of its class
+  std::string title;  // its class's, as on the sheet; may be empty
 };
 
 // The space between one key and the next; the last key on a page may end
@@ -26,7 +28,7 @@ struct KeyedSheet {
 inline constexpr double kKeyGapMm = 5.0;
 
 // The height of one sheet's key, kKeyGapMm after it included.
-double KeyHeight(const Sheet& sheet);
+double KeyHeight(const KeyedSheet& keyed);
 
 // The keys of `sheets` in order, on as few pages as they fill.
 std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets);

@@ -9,6 +9,7 @@
 #include "layout/key_page_layout.h"
 #include "layout/sheet_page_layout.h"
 #include "made_sheets.h"
+#include "sheet_texts.h"
 #include "record_fixtures.h"
 
 #ifndef TOVAK_GOLDEN_DIR
@@ -68,7 +69,7 @@ TEST(HtmlDocument, OneSheetPerPageThenKeysFillingTheirPages) {
     std::vector<KeyedSheet> keyed;
     for (size_t i = 0; i < count; ++i) {
       sheets.push_back(GoldenSheet(5, static_cast<int>(i + 1)));
-      keyed.push_back({sheets.back(), static_cast<int>(i), static_cast<int>(count)});
+      keyed.push_back({sheets.back(), static_cast<int>(i), static_cast<int>(count), ""});
     }
     const std::string html = FormatHtmlDocument(sheets, KeyMode::kAfter);
     EXPECT_EQ(Occurrences(html, "<section class=\"page sheet\""), count);
@@ -133,8 +134,13 @@ TEST(HtmlDocument, TextsAreEscapedAndSubtractionsShowAMinusSign) {
   EXPECT_EQ(HtmlNumber("<&>"), "&lt;&amp;&gt;");
   const Sheet sheets[] = {GoldenSheet(10, 1)};
   std::string html;
-  HtmlWriter writer(PageOptions{KeyMode::kNone, 1, Paper::kLetter, "<b>3B</b> & \"friends\"",
-                                [](int, uint32_t) { return "<x> & 'y'"; }, "Or ask <us>."},
+  PageOptions options;
+  options.key = KeyMode::kNone;
+  options.paper = Paper::kLetter;
+  options.title = "<b>3B</b> & \"friends\"";
+  options.reprint = [](int, uint32_t, const std::string&) { return "<x> & 'y'"; };
+  options.screen_note = "Or ask <us>.";
+  HtmlWriter writer(options,
                     [&](std::string_view piece) {
                       html += piece;
                       return true;

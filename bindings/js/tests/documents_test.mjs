@@ -2,14 +2,26 @@
 // for byte, over a mixed set of runs (levels alone and mixed, counts, papers,
 // keys, titles that need quoting and escaping, edge seeds); a page's own
 // reprint line reaches every sheet, in order; bad options are refused.
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+
 import { args, check, finish, importPackage, need, run } from './harness.mjs';
 
 const tovak = await importPackage();
 need(args.tovak, 'the native tool');
 
-// The tool's command line for the same options.
+// The tool's command line for the same options; classes go in a class list file.
+let classLists = 0;
 function toolArguments(format, options) {
-  const argv = [[options.levels].flat().join(','), '--seed', String(options.seed), '--format', format];
+  const argv = ['--seed', String(options.seed), '--format', format];
+  if (options.classes) {
+    const file = join(args.work, `classes-${(classLists += 1)}.csv`);
+    writeFileSync(file, options.classes.map((c) => `${c.title}, ${c.level}, ${c.count ?? 1}\n`).join(''));
+    argv.push('--classes', file);
+  } else {
+    argv.unshift([options.levels].flat().join(','));
+  }
+  if (options.date !== undefined) argv.push('--date', options.date);
   if (options.count !== undefined) argv.push('--count', String(options.count));
   if (options.paper !== undefined) argv.push('--paper', options.paper);
   if (options.key !== undefined) argv.push('--key', options.key);
@@ -28,6 +40,11 @@ const htmlRuns = [
   { levels: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10], seed: 5 },
   { levels: 9, seed: 12, count: 3, key: 'only', title: '' },
   { levels: [8, 10], seed: -2, count: 2, paper: 'letter' },
+  { classes: [{ title: '3B', level: 3, count: 2 }, { title: "Mrs. Ito's 5A, after lunch", level: 5, count: 1 },
+              { title: '1st', level: 10, count: 3 }], seed: 500, date: '2026-12-24', paper: 'letter' },
+  { classes: [{ title: 'Wölfe', level: 7, count: 2 }, { title: 'Füchse', level: 7, count: 2 }], seed: 4294967295,
+    key: 'only' },
+  { levels: [2, 9], seed: 31, date: '2028-02-29', title: 'Week 9' },
 ];
 let htmlPages = 0;
 for (const options of htmlRuns) {
@@ -44,6 +61,7 @@ const jsonRuns = [
   { levels: [9, 8], seed: 4294967290, count: 6 },
   { levels: 10, seed: 2147483647, count: 4, key: 'after' },
   { levels: [2, 5], seed: 99, count: 3 },
+  { classes: [{ title: '3B', level: 3, count: 2 }, { title: '4A', level: 4, count: 3 }], seed: 12 },
 ];
 let jsonLines = 0;
 for (const options of jsonRuns) {
@@ -69,6 +87,15 @@ const withHost = tovak.html({
 check(withHost.text === run(args.tovak, toolArguments('html', options)), 'a host reprint function giving the tool\'s lines');
 check(JSON.stringify(calls) === JSON.stringify([[3, 4294967294], [3, 4294967295], [7, 1], [7, 2]]),
       `the reprint function's calls: ${JSON.stringify(calls)}`);
+
+// With classes, the function also gets each sheet's class title.
+const titles = [];
+tovak.html({ classes: [{ title: '3B', level: 3 }, { level: 4, count: 2 }], seed: 9,
+             reprint: (level, seed, title) => (titles.push([level, seed, title]), 'x') });
+check(JSON.stringify(titles) === JSON.stringify([[3, 9, '3B'], [4, 10, ''], [4, 11, '']]),
+      `the reprint function's calls with classes: ${JSON.stringify(titles)}`);
+const titled = tovak.html({ classes: [{ title: 'Mrs. Ito & 5A', level: 5 }], seed: 3, reprint: '/?t={title}&s={seed}' });
+check(titled.text.includes('/?t=Mrs.%20Ito%20%26%205A&amp;s=3<'), 'a class title in a reprint address');
 
 // As a string: {level} and {seed} filled in for each sheet, escaped for HTML.
 const address = tovak.html({ levels: [8], seed: 41, count: 2, reprint: 'https://school.example/?level={level}&seed={seed}' });
@@ -118,6 +145,23 @@ const refused = [
   ['html', { levels: 3, reprint: () => 'two\nlines' }, RangeError, 'the reprint line must be one line'],
   ['html', { levels: 3, reprint: () => null }, TypeError, 'the reprint line must be a string, not null'],
   ['html', { levels: 3, papr: 'a4' }, TypeError, 'html() has no option "papr"'],
+  ['html', { levels: [3, 4, 5], count: 5000 }, RangeError, 'a set makes at most 10000 sheets, not 15000'],
+  ['html', { classes: [{ level: 3, count: 6000 }, { level: 4, count: 5000 }] }, RangeError, 'not 11000'],
+  ['html', { classes: [{ level: 3 }], levels: 3 }, TypeError, 'levels, count and title go without them'],
+  ['html', { classes: [{ level: 3 }], title: 'x' }, TypeError, 'levels, count and title go without them'],
+  ['html', { classes: [] }, RangeError, 'classes must list at least one class'],
+  ['html', { classes: 3 }, TypeError, 'classes must be a list'],
+  ['html', { classes: [{ level: 11 }] }, RangeError, 'classes[0].level must be a whole number 1 to 10, not 11'],
+  ['html', { classes: [{ level: 3, count: 0 }] }, RangeError, 'classes[0].count must be a whole number 1 to 10000'],
+  ['html', { classes: [{ level: 3, title: 'a\nb' }] }, RangeError, 'classes[0].title must be one line'],
+  ['html', { classes: [{ level: 3, name: '3B' }] }, TypeError, 'classes[0] has no member "name"'],
+  ['html', { classes: ['3B'] }, TypeError, 'classes[0] must be an object'],
+  ['html', { levels: 3, date: '2026-02-30' }, RangeError, "date must be a day written YYYY-MM-DD, not '2026-02-30'"],
+  ['html', { levels: 3, date: '24.12.2026' }, RangeError, 'date must be a day written YYYY-MM-DD'],
+  ['html', { levels: 3, date: 20261224 }, TypeError, 'date must be a string'],
+  ['html', { levels: 3, title: 'W'.repeat(300) }, RangeError, 'is too long to print: it must fit two lines'],
+  ['html', { levels: 3, reprint: 'x'.repeat(2000) }, RangeError, 'is too long to print at the foot of a sheet'],
+  ['json', { levels: 3, date: '2026-12-24' }, TypeError, 'date applies only to html()'],
   ['json', { levels: 3, paper: 'a4' }, TypeError, 'paper applies only to html()'],
   ['json', { levels: 3, title: 'x' }, TypeError, 'title applies only to html()'],
   ['json', { levels: 3, key: 'none' }, TypeError, 'key applies only to html()'],

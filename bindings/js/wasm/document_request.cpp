@@ -7,13 +7,15 @@
 #include <optional>
 #include <vector>
 
-#include "format_writer.h"
 #include "formats/html_format.h"
 #include "formats/json_format.h"
 #include "host_reprint.h"
-#include "output/reprint_command.h"
-#include "page_options.h"
+#include "layout/sheet_heading.h"
+#include "options.h"
+#include "output/message_quoting.h"
+#include "page_options_for_run.h"
 #include "pipeline/sheet_source.h"
+#include "printed_texts_check.h"
 
 namespace tovak::wasm {
 namespace {
@@ -21,22 +23,54 @@ namespace {
 // The same JSON type as the page library writes with, so its code is shared.
 using Json = nlohmann::ordered_json;
 
-std::optional<std::string> OptionalText(const Json& value) {
-  if (!value.is_string()) return std::nullopt;
-  return value.get<std::string>();
+std::optional<std::string> OptionalText(const Json& json, const char* name) {
+  const auto member = json.find(name);
+  if (member == json.end() || !member->is_string()) return std::nullopt;
+  return member->get<std::string>();
 }
 
-// The host's line for one sheet; a failed host call leaves `failed` set and
-// the line empty, and the document is given up after the sheet.
-page::ReprintLine HostReprint(bool& failed) {
-  return [&failed](int level, uint32_t seed) {
-    char* line = tovak_host_reprint_line(level, seed);
-    if (line == nullptr) {
-      failed = true;
-      return std::string();
+// The tool's options for the request; false when a member is missing.
+bool ToolOptionsOf(const Json& json, cli::Options& options) {
+  options.format = json.value("format", "") == "json" ? cli::Format::kJson : cli::Format::kHtml;
+  options.seed = json.value<uint32_t>("seed", 0);
+  options.count = json.value("count", 1);
+  const std::string key = json.value("key", "after");
+  options.key = key == "none"   ? cli::KeyMode::kNone
+                : key == "only" ? cli::KeyMode::kOnly
+                                : cli::KeyMode::kAfter;
+  if (const auto paper = OptionalText(json, "paper")) {
+    options.paper = *paper == "letter" ? cli::Paper::kLetter : cli::Paper::kA4;
+  }
+  options.title = OptionalText(json, "title");
+  options.date = OptionalText(json, "date");
+  if (const auto levels = json.find("levels"); levels != json.end() && levels->is_array()) {
+    options.levels = levels->get<std::vector<int>>();
+  }
+  if (const auto classes = json.find("classes"); classes != json.end() && classes->is_array()) {
+    for (const Json& group : *classes) {
+      options.classes.push_back(
+          {group.value("title", ""), group.value("level", 0), group.value("count", 0)});
     }
+  }
+  return *options.seed != 0 && (!options.levels.empty() || !options.classes.empty());
+}
+
+// The host's line for each sheet, refused when it cannot fit the page's
+// foot; a failed host call leaves `error` empty.
+page::ReprintLine HostReprint(bool& failed, std::string& error) {
+  return [&failed, &error](int level, uint32_t seed, const std::string& title) {
+    if (failed) return std::string();
+    char* line = tovak_host_reprint_line(level, seed, title.c_str());
+    failed = true;
+    if (line == nullptr) return std::string();
     std::string text(line);
     std::free(line);
+    if (!page::ReprintFits(text)) {
+      error = "the reprint line " + cli::QuotedForMessage(text) +
+              " is too long to print at the foot of a sheet";
+      return std::string();
+    }
+    failed = false;
     return text;
   };
 }
@@ -45,43 +79,27 @@ page::ReprintLine HostReprint(bool& failed) {
 
 bool WriteDocument(std::string_view request, std::string& out, std::string& error) {
   const Json json = Json::parse(request, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded() || !json.is_object()) {
-    error = "the document request is not a JSON object";
+  cli::Options options;
+  if (json.is_discarded() || !json.is_object() || !ToolOptionsOf(json, options)) {
+    error = "the document request lacks a format, levels or classes, or a seed";
     return false;
   }
-  const std::string format = json.value("format", "");
-  const std::vector<int> levels = json.value("levels", std::vector<int>{});
-  const auto first_seed = json.value<uint32_t>("seed", 0);
-  const int count = json.value("count", 0);
-  if ((format != "html" && format != "json") || levels.empty() || first_seed == 0 || count < 1) {
-    error = "the document request lacks a format, levels, a seed or a count";
+  if (options.date && !cli::ParseDate(*options.date)) {
+    error = "date must be a day written YYYY-MM-DD, not " + cli::QuotedForMessage(*options.date);
     return false;
+  }
+  if (options.format == cli::Format::kHtml) {
+    error = cli::CheckPrintedTexts(options);
+    if (!error.empty()) return false;
   }
 
-  const std::string key = json.value("key", "after");
-  page::PageOptions options;
-  options.key = key == "none"   ? page::KeyMode::kNone
-                : key == "only" ? page::KeyMode::kOnly
-                                : page::KeyMode::kAfter;
-  options.total = count * static_cast<int>(levels.size());
-  if (const auto paper = OptionalText(json.value("paper", Json()))) {
-    options.paper = *paper == "letter" ? page::Paper::kLetter : page::Paper::kA4;
-  }
-  options.title = OptionalText(json.value("title", Json()));
+  page::PageOptions pages = cli::PageOptionsForRun(options);
   bool host_failed = false;
   const bool tool_reprint = json.value("reprint", "tool") != "host";
-  if (!tool_reprint) {
-    options.reprint = HostReprint(host_failed);
-  } else {
-    // What the tool prints for the same run written to standard output.
-    const cli::ReprintOptions reprint{cli::Format::kHtml, options.paper, options.title, {}};
-    options.reprint = [reprint](int level, uint32_t seed) {
-      return cli::ReprintCommand(reprint, level, seed);
-    };
-  }
-  // The tool's own words unless the host has its own line, or words of its own.
-  const auto note = OptionalText(json.value("note", Json()));
-  options.screen_note = note ? *note : tool_reprint ? cli::kToolScreenNote : "";
+  if (!tool_reprint) pages.reprint = HostReprint(host_failed, error);
+  // The tool's own words, unless the host has its own line or words.
+  const auto note = OptionalText(json, "note");
+  pages.screen_note = note ? *note : tool_reprint ? cli::kToolScreenNote : "";
 
   out.clear();
   const page::WritePiece write = [&out](std::string_view piece) {
@@ -89,20 +107,25 @@ bool WriteDocument(std::string_view request, std::string& out, std::string& erro
     return true;
   };
   std::unique_ptr<page::SheetWriter> writer;
-  if (format == "html") {
-    writer = std::make_unique<page::HtmlWriter>(std::move(options), write);
+  if (options.format == cli::Format::kHtml) {
+    writer = std::make_unique<page::HtmlWriter>(std::move(pages), write);
   } else {
     writer = std::make_unique<page::JsonLineWriter>(write);
   }
-  const cli::LevelSheetSource source(levels, first_seed, count, writer->content());
+  // The tool's run of seeds: class after class, on consecutive seeds.
+  std::vector<cli::LevelSheetSource::Group> groups;
+  for (const page::ClassSheets& group : options.Classes()) {
+    groups.push_back({group.level, group.count});
+  }
+  const cli::LevelSheetSource source(std::move(groups), *options.seed, writer->content());
   for (int i = 0; i < source.count(); ++i) {
     if (!writer->WriteSheet(i, source.Make(i)) || host_failed) {
-      error = host_failed ? "" : writer->error();
+      if (!host_failed) error = writer->error();
       return false;
     }
   }
   if (!writer->Finish() || host_failed) {
-    error = host_failed ? "" : writer->error();
+    if (!host_failed) error = writer->error();
     return false;
   }
   return true;
