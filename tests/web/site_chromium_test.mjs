@@ -170,8 +170,11 @@ const SEED = 1037;
   await again.context.close();
 
   // A list of classes: each on its own count and title, on the seeds after the last.
-  await page.goto(`${server.base}?class=9:2:Class%209A&class=7:3:Class%207C&seed=40&key=none`);
+  await page.goto(`${server.base}?class=9:2:Class%209A&class=7:3:Class%207C&seed=40&key=none&date=2027-01-15`);
   await ready(page, 5);
+  t.equal(await page.inputValue('#date'), '2027-01-15', 'the date from the address');
+  const dated = await page.$$eval('#print-pages section.sheet', (ss) => ss.filter((s) => s.textContent.includes('2027-01-15')).length);
+  t.equal(dated, 5, 'sheets that carry the date');
   const sheets = await page.evaluate(() => [...document.querySelectorAll('#print-pages section.page')].map((s) =>
     [s.className, Number(s.dataset.level), Number(s.dataset.seed), s.textContent.includes('Class 9A') ? '9A' : s.textContent.includes('Class 7C') ? '7C' : '']));
   t.equal(sheets, [[9, 40, '9A'], [9, 41, '9A'], [7, 42, '7C'], [7, 43, '7C'], [7, 44, '7C']].map(([l, s, c]) => ['page sheet', l, s, c]),

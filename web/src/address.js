@@ -5,7 +5,7 @@
 //   ?level=7,8,9&count=2&title=Week+3      two sheets of each level
 //   ?class=3:30:Class+3B&class=7:25:Class+7A&seed=1037
 //                                          a list of classes (level:count:title)
-//   &paper=letter &key=only|none &lang=de &view=practice|history
+//   &paper=letter &key=only|none &lang=de &date=2026-12-24 &view=practice|history
 //   &mode=flash&pace=1.5                   practice: terms one at a time
 //
 // Reading never throws: a value out of range is replaced by its default and
@@ -30,6 +30,7 @@ export const DEFAULT_CHOICES = Object.freeze({
   paper: 'a4',
   key: 'after',
   lang: 'en',
+  date: '',
   mode: 'sheet',
   pace: PACE.fallback,
 });
@@ -89,6 +90,20 @@ function readClasses(params, problems) {
   return levels.map((level) => ({ level, count, title }));
 }
 
+// A day of the calendar written YYYY-MM-DD, or '' for a line to write it on.
+export function isDay(text) {
+  if (!/^[0-9]{4}-[0-9]{2}-[0-9]{2}$/.test(text)) return false;
+  const day = new Date(`${text}T00:00:00Z`);
+  return !Number.isNaN(day.getTime()) && day.toISOString().slice(0, 10) === text;
+}
+
+function readDate(params, problems) {
+  if (!params.has('date') || params.get('date') === '') return '';
+  if (isDay(params.get('date'))) return params.get('date');
+  problems.push(`date "${params.get('date')}" is not a day written YYYY-MM-DD; a line to write it on is printed`);
+  return '';
+}
+
 function readPace(params, problems) {
   if (!params.has('pace')) return PACE.fallback;
   const text = params.get('pace');
@@ -121,6 +136,7 @@ export function readAddress(search, languages = ['en']) {
     paper: oneOf(params, 'paper', PAPERS, DEFAULT_CHOICES.paper, problems),
     key: oneOf(params, 'key', KEYS, DEFAULT_CHOICES.key, problems),
     lang,
+    date: readDate(params, problems),
     mode: oneOf(params, 'mode', MODES, DEFAULT_CHOICES.mode, problems),
     pace: readPace(params, problems),
   };
@@ -150,7 +166,7 @@ export function writeAddress(choices) {
     for (const c of classes) put('class', `${c.level}:${c.count}:${c.title ?? ''}`);
   }
   if (choices.seed) put('seed', choices.seed);
-  for (const name of ['paper', 'key', 'lang', 'mode']) {
+  for (const name of ['paper', 'key', 'lang', 'date', 'mode']) {
     if (choices[name] && choices[name] !== DEFAULT_CHOICES[name]) put(name, choices[name]);
   }
   if (choices.mode === 'flash' && choices.pace !== DEFAULT_CHOICES.pace) put('pace', choices.pace);

@@ -1,6 +1,6 @@
 // The teacher's page: the classes of a set, its paper, key and language,
 // a preview of the sheets at once, and printing through the browser.
-import { classSeeds, LEVELS, MAX_CLASSES, MAX_COUNT, writeAddress } from './address.js';
+import { classSeeds, isDay, LEVELS, MAX_CLASSES, MAX_COUNT, writeAddress } from './address.js';
 import { h, newId, select } from './dom.js';
 import { joinDocuments, placeForPrinting, serialize } from './printed-set.js';
 import { randomSeed } from './seeds.js';
@@ -11,8 +11,8 @@ const PAPER_LABELS = [['a4', 'A4'], ['letter', 'Letter']];
 // What the reprint line of every sheet is made of: the page's address
 // without its query, and the set's choices that print the sheet the same.
 function reprintOf(choices) {
-  const { paper, key, lang } = choices;
-  return { base: location.href.split(/[?#]/)[0], choices: { paper, key, lang } };
+  const { paper, key, lang, date } = choices;
+  return { base: location.href.split(/[?#]/)[0], choices: { paper, key, lang, date } };
 }
 
 // html() options of each document of the set: one for a list of levels that
@@ -24,6 +24,7 @@ function documentParts(choices, info) {
   const { classes } = choices;
   const common = { paper: choices.paper, key: choices.key };
   if (info.languages.length > 1) common.lang = choices.lang;
+  if (choices.date) common.date = choices.date;
   const alike = classes.every((c) => c.count === classes[0].count && c.title === classes[0].title);
   const part = (c, seed, levels) => ({ ...common, levels, seed, count: c.count, ...(c.title ? { title: c.title } : {}) });
   if (alike) return [part(classes[0], choices.seed, classes.map((c) => c.level))];
@@ -113,6 +114,11 @@ export function teacherView(root, { choices, generator, info, update, holders })
         labelled('Answer key', select({ id: 'key', onchange: (e) => change(() => { choices.key = e.target.value; }) }, KEY_LABELS, choices.key)),
         labelled('Language of the sheets', select({ id: 'lang', onchange: (e) => change(() => { choices.lang = e.target.value; }) },
           info.languages.map((l) => [l, languageNames.of(l) ?? l]), choices.lang)),
+        labelled('Date printed on the sheets (or a line to write it)', h('input', { type: 'date', id: 'date', value: choices.date,
+          onchange: (e) => {
+            if (e.target.value === '' || isDay(e.target.value)) change(() => { choices.date = e.target.value; });
+            else e.target.value = choices.date;
+          } })),
         labelled('First seed', seedInput),
         h('p', { class: 'field' }, h('button', { type: 'button', id: 'new-seed', onclick: () => change(() => { choices.seed = randomSeed(); }) }, 'New sheets (new seed)')))),
     h('div', { class: 'actions' }, printButton, practise),

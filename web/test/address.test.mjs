@@ -15,6 +15,7 @@ test('an address opens the sheets it names', () => {
     ['?view=practice&level=10&seed=4294967295&mode=flash&pace=0.3', {
       view: 'practice', classes: [{ level: 10, count: 1, title: '' }], seed: MAX_SEED, mode: 'flash', pace: 0.3 }],
     ['?lang=de', { lang: 'de' }],
+    ['?date=2028-02-29', { date: '2028-02-29' }],
     ['', {}],
   ];
   for (const [search, expected] of cases) {
@@ -39,6 +40,8 @@ test('a bad value falls back to its default and is reported', () => {
     ['?mode=flash&pace=5', { mode: 'flash' }, /pace "5"/],
     ['?class=12:3:x', {}, /level "12"/],
     ['?view=admin', {}, /view "admin"/],
+    ['?date=2026-02-30', {}, /date "2026-02-30"/],
+    ['?date=24.12.2026', {}, /date "24.12.2026"/],
   ];
   for (const [search, expected, problem] of cases) {
     const { choices, problems } = readAddress(search, LANGUAGES);
@@ -70,6 +73,7 @@ test('written addresses read back as the choices', () => {
       paper: ['a4', 'letter'][random(2)],
       key: ['after', 'only', 'none'][random(3)],
       lang: LANGUAGES[random(3)],
+      date: ['', '2026-12-24', '2000-02-29'][random(3)],
       mode,
       pace: mode === 'flash' ? (3 + random(28)) / 10 : DEFAULT_CHOICES.pace,
     };
