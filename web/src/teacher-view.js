@@ -114,7 +114,7 @@ export function teacherView(root, { choices, generator, info, update, holders })
         labelled('Answer key', select({ id: 'key', onchange: (e) => change(() => { choices.key = e.target.value; }) }, KEY_LABELS, choices.key)),
         labelled('Language of the sheets', select({ id: 'lang', onchange: (e) => change(() => { choices.lang = e.target.value; }) },
           info.languages.map((l) => [l, languageNames.of(l) ?? l]), choices.lang)),
-        labelled('Date printed on the sheets (or a line to write it)', h('input', { type: 'date', id: 'date', value: choices.date,
+        labelled('Date on the sheets (optional)', h('input', { type: 'date', id: 'date', value: choices.date,
           onchange: (e) => {
             if (e.target.value === '' || isDay(e.target.value)) change(() => { choices.date = e.target.value; });
             else e.target.value = choices.date;
