@@ -69,8 +69,8 @@ async function main() {
     problemsBox.replaceChildren(h('p', {}, 'This address asked for something the site cannot make:'),
       h('ul', {}, problems.map((p) => h('li', {}, p))));
   }
-  const holders = { pages: document.getElementById('print-pages'), style: document.getElementById('print-style') };
-  const context = { choices, generator, info, update, storage, holders: { pagesHolder: holders.pages, styleHolder: holders.style, pages: holders.pages } };
+  const holders = { pagesHolder: document.getElementById('print-pages'), styleHolder: document.getElementById('print-style') };
+  const context = { choices, generator, info, update, storage, holders };
   if (choices.view === 'teacher') teacherView(root, context);
   else if (choices.view === 'practice') await practiceView(root, context);
   else historyView(root, context);

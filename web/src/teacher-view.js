@@ -35,8 +35,8 @@ function documentParts(choices, info) {
   return classes.map((c, i) => part(c, seeds[i], [c.level]));
 }
 
-// A part's options without what belongs to a list of classes.
-const part0 = ({ classes, ...rest }) => rest;
+// A part's options but its list of classes.
+const withoutClasses = ({ classes, ...rest }) => rest;
 
 const sheetsIn = (p) => (p.classes ? p.classes.reduce((s, c) => s + c.count, 0) : p.levels.length * p.count);
 
@@ -139,12 +139,12 @@ export function teacherView(root, { choices, generator, info, update, holders })
     seedInput.value = choices.seed;
     practise.href = writeAddress({ ...choices, view: 'practice', classes: [{ ...choices.classes[0], count: 1 }] });
     printButton.disabled = true;
-    holders.pages.replaceChildren(h('p', {}, 'The sheets were still being made: print again when the page says they are ready.'));
+    holders.pagesHolder.replaceChildren(h('p', {}, 'The sheets were still being made: print again when the page says they are ready.'));
     status.textContent = 'Making the first sheet…';
     generator.restart();
     try {
       const firstClass = choices.classes[0];
-      const first = { ...part0(parts[0]), levels: [firstClass.level], count: 1, key: choices.key === 'only' ? 'only' : 'none' };
+      const first = { ...withoutClasses(parts[0]), levels: [firstClass.level], count: 1, key: choices.key === 'only' ? 'only' : 'none' };
       if (firstClass.title) first.title = firstClass.title;
       const [firstSheet] = await generator.documents([first], reprintOf(choices));
       if (run !== made) return;
@@ -168,7 +168,7 @@ export function teacherView(root, { choices, generator, info, update, holders })
       placeForPrinting(joined, holders);
       if (total > 1) preview.srcdoc = serialize(joined.doc);
       progress.value = total;
-      const pages = holders.pages.querySelectorAll('section').length;
+      const pages = holders.pagesHolder.querySelectorAll('section').length;
       status.textContent = `Ready to print: ${total} ${total === 1 ? 'sheet' : 'sheets'}, ${pages} ${pages === 1 ? 'page' : 'pages'}.`;
       printButton.disabled = false;
       root.dataset.ready = String(run);
