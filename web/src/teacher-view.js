@@ -123,7 +123,7 @@ export function teacherView(root, { choices, generator, info, update, holders })
         h('p', { class: 'field' }, h('button', { type: 'button', id: 'new-seed', onclick: () => change(() => { choices.seed = randomSeed(); }) }, 'New sheets (new seed)')))),
     h('div', { class: 'actions' }, printButton, practise),
     h('div', { class: 'progress-line' }, status, progress),
-    h('p', { class: 'hint' }, 'The address of this page makes the same sheets again: keep it, or print it from the foot of any sheet. ',
+    h('p', { class: 'hint' }, 'The address of this page makes the same sheets again: keep it. The foot of every printed sheet gives the address of that sheet. ',
       'In the print dialogue choose the paper above at 100% scale; each page brings its own margins.'),
     h('section', { class: 'preview', 'aria-labelledby': 'preview-heading' }, h('h2', { id: 'preview-heading' }, 'Preview'), preview),
   );
