@@ -109,6 +109,12 @@ const SEED = 1037;
   // The page stays responsive while the set is made: the longest task the
   // main thread runs meanwhile (the sheets themselves are made in the worker).
   await page.evaluate(() => {
+    // The progress bar as the teacher sees it fill, sheet by sheet.
+    globalThis.progressSeen = new Set();
+    setInterval(() => {
+      const bar = document.getElementById('set-progress');
+      if (bar && !bar.hidden) globalThis.progressSeen.add(bar.value);
+    }, 5);
     globalThis.longestTask = 0;
     new PerformanceObserver((list) => {
       for (const entry of list.getEntries()) globalThis.longestTask = Math.max(globalThis.longestTask, entry.duration);
@@ -121,6 +127,13 @@ const SEED = 1037;
   // Chromium reports tasks of over 50 ms only.
   console.log(`longest main-thread task while 30 sheets were made: ${longestTask ? `${Math.round(longestTask)} ms` : 'none over 50 ms'}`);
   t.check(longestTask < 250, `the page froze for ${Math.round(longestTask)} ms while the set was made`);
+  const progressSeen = await page.evaluate(() => [...globalThis.progressSeen].sort((a, b) => a - b));
+  t.check(progressSeen.filter((v) => v > 0 && v < 30).length >= 3 && progressSeen.at(-1) === 30,
+    `the progress bar fills as the sheets are made: ${progressSeen.join(' ')}`);
+  // The button prints the page (the browser's dialogue, stood in for here).
+  await page.evaluate(() => { globalThis.printed = 0; window.print = () => { globalThis.printed += 1; }; });
+  await page.click('#print');
+  t.equal(await page.evaluate(() => globalThis.printed), 1, 'the Print button opens the print dialogue');
   const address = new URL(page.url());
   t.equal(Object.fromEntries(address.searchParams), { level: '3', count: '30', title: 'Class 3B', seed: String(SEED), paper: 'letter' },
     'the address holds every choice');
