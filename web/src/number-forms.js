@@ -7,9 +7,10 @@ const LATIN_DIGITS = '0123456789';
 export const LATIN_FORM = Object.freeze({ digits: LATIN_DIGITS, decimal: '.', group: ',' });
 
 // The digits a language's sheets use by default, and its own digits where
-// the sheet may be asked for them; every other language writes Latin ones.
+// the sheet may be asked for them; every other language writes Latin ones
+// (Chinese too: its number words are not digits a column sum is written in).
 const LANGUAGE_DIGITS = { ar: 'arab', fa: 'arabext' };
-const NATIVE_DIGITS = { ar: 'arab', fa: 'arabext', hi: 'deva', zh_CN: 'hanidec' };
+const NATIVE_DIGITS = { ar: 'arab', fa: 'arabext', hi: 'deva' };
 
 // lang: the generator's language code ("en", "de", "pt_BR", "zh_CN");
 // digits: 'language' (its usual digits, the default), 'latin' or 'native'.

@@ -62,7 +62,7 @@ test('numbers written in each language read back as their value', () => {
   let state = 20261224;
   const random = () => (state = (Math.imul(state, 1664525) + 1013904223) >>> 0);
   const locales = [['en', 'latn'], ['de', 'latn'], ['fr', 'latn'], ['ar', 'arab'], ['ar', 'latn', 'latin'], ['fa', 'arabext'],
-    ['hi', 'latn'], ['hi', 'deva', 'native'], ['es', 'latn'], ['pt_BR', 'latn'], ['zh_CN', 'hanidec', 'native'], ['tr', 'latn']];
+    ['hi', 'latn'], ['hi', 'deva', 'native'], ['es', 'latn'], ['pt_BR', 'latn'], ['zh_CN', 'latn', 'native'], ['tr', 'latn']];
   for (const [lang, system, digits] of locales) {
     const form = numberForm(lang, digits);
     const format = new Intl.NumberFormat(`${lang.replace('_', '-')}-u-nu-${system}`, { useGrouping: true });
