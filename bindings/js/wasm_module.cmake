@@ -54,6 +54,10 @@ set_target_properties(tovak_wasm PROPERTIES
   SUFFIX .wasm
   RUNTIME_OUTPUT_DIRECTORY ${TOVAK_JS_PACKAGE_DIR}
   CXX_LINKER_LAUNCHER "${_link_launcher}")
+# The sheets are drawn by the library at full speed (-O3; -Os makes a sheet
+# three times slower); the pages, made once per sheet, are built for size.
+target_compile_options(tovak_page PRIVATE -Os)
+target_compile_options(tovak_wasm PRIVATE -Os)
 find_package(nlohmann_json 3 REQUIRED)
 target_link_libraries(tovak_wasm PRIVATE tovak_page tovak tovak_warnings nlohmann_json::nlohmann_json)
 target_link_options(tovak_wasm PRIVATE

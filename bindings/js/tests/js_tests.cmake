@@ -8,7 +8,7 @@
 # Without a package (MISSING says why) every test says so and is skipped,
 # or fails when the environment sets CI, where the package must be tested.
 set(TOVAK_BROWSER_DEPS_DIR "${CMAKE_BINARY_DIR}/browser-deps" CACHE PATH
-  "Folder whose node_modules holds playwright-core and puppeteer-core for the browser tests")
+  "Folder whose node_modules holds playwright-core, puppeteer-core and typescript")
 
 function(tovak_add_js_tests)
   cmake_parse_arguments(ARG "" "PACKAGE_DIR;NATIVE_TOOL;NATIVE_SHEETS;WORK_DIR;MISSING" "" ${ARGN})

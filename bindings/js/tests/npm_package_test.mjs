@@ -1,8 +1,9 @@
 // The package as a host project gets it: `npm pack` makes the tarball, which
 // installs offline into a scratch project; the README's example, saved and
 // run as the README says, prints what the README shows; both entries load
-// by name, and the declarations name every export and nothing else.
-import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+// by name; the declarations name every export and nothing else, and a
+// TypeScript host that uses them compiles, while misuse does not.
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 
 import { args, check, finish, need, run, skip } from './harness.mjs';
@@ -14,6 +15,9 @@ try {
 } catch {
   skip('the package test needs npm (Debian package npm)');
 }
+
+const tsc = join(resolve(args.deps), 'node_modules', 'typescript', 'bin', 'tsc');
+if (!existsSync(tsc)) skip(`the package test needs typescript in ${args.deps}/node_modules; run .ci/browser-deps`);
 
 const work = resolve(args.work);
 rmSync(work, { recursive: true, force: true });
@@ -72,5 +76,34 @@ const declarations = readFileSync(join(installed, 'index.d.ts'), 'utf8');
 const declared = [...declarations.matchAll(/^export (?:function|const) (\w+)/gm)].map(([, name]) => name).sort();
 check(JSON.stringify(declared) === JSON.stringify(entries.exports),
       `index.d.ts declares ${declared.join(', ')}; the package exports ${entries.exports.join(', ')}`);
+
+// A TypeScript host: every function as declared, and each misuse refused
+// by the compiler (an @ts-expect-error that is not needed fails the build).
+writeFileSync(join(project, 'host.ts'), `import { generate, encode, record, html, json, version, type Sheet } from 'tovak';
+import * as inline from 'tovak/inline';
+const sheet: Sheet = generate(3, 77);
+const total: number = sheet.chains[0].answer.value + (sheet.products[0]?.product.exact?.numerator ?? 0);
+const rounded: 'down' | 'up' | undefined = sheet.quotients[0]?.quotient.rounded;
+const text: string = encode(10).text + inline.encode(10, 5).text;
+const bytes: Uint8Array = record(3, -1).bytes;
+const page = html({ classes: [{ level: 3, count: 30, title: '3B' }], paper: 'letter', key: 'only', date: '2026-12-24',
+                    reprint: (level, seed, title) => \`/?level=\${level}&seed=\${seed}&t=\${title}\`, note: 'x' });
+const lines = json({ levels: [7, 8, 9], seed: 5, count: 2 });
+const first: number = page.seed + lines.seed;
+console.log(total, rounded, text.length, bytes.length, first, version.length);
+// @ts-expect-error a level is a number
+generate('3');
+// @ts-expect-error paper is 'a4' or 'letter'
+html({ levels: 3, paper: 'a5' });
+// @ts-expect-error key is 'after', 'none' or 'only'
+html({ levels: 3, key: 'before' });
+// @ts-expect-error no such option
+json({ levels: 3, papr: 'a4' });
+// @ts-expect-error a reprint function returns a string
+html({ levels: 3, reprint: () => 5 });
+`);
+const compiled = run(process.execPath, [tsc, '--noEmit', '--strict', '--target', 'es2022', '--module', 'nodenext',
+                                         '--moduleResolution', 'nodenext', 'host.ts'], { cwd: project, stdio: 'pipe' });
+check(compiled === '', `tsc: ${compiled}`);
 
 finish(`${info.filename} (${info.size} bytes packed, tovak.wasm ${wasmBytes} bytes) installed offline and run`);
