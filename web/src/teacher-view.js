@@ -102,6 +102,13 @@ export function teacherView(root, { choices, generator, info, update, holders })
     return h('p', { class: 'field' }, h('label', { for: id }, label), control);
   };
   const languageNames = new Intl.DisplayNames(['en'], { type: 'language' });
+  const languageName = (code) => {
+    try {
+      return languageNames.of(code.replace('_', '-')) ?? code;
+    } catch {
+      return code;
+    }
+  };
 
   root.replaceChildren(
     h('h1', {}, 'Worksheets for a class'),
@@ -113,7 +120,7 @@ export function teacherView(root, { choices, generator, info, update, holders })
         labelled('Paper', select({ id: 'paper', onchange: (e) => change(() => { choices.paper = e.target.value; }) }, PAPER_LABELS, choices.paper)),
         labelled('Answer key', select({ id: 'key', onchange: (e) => change(() => { choices.key = e.target.value; }) }, KEY_LABELS, choices.key)),
         labelled('Language of the sheets', select({ id: 'lang', onchange: (e) => change(() => { choices.lang = e.target.value; }) },
-          info.languages.map((l) => [l, languageNames.of(l) ?? l]), choices.lang)),
+          info.languages.map((l) => [l, languageName(l)]), choices.lang)),
         labelled('Date on the sheets (optional)', h('input', { type: 'date', id: 'date', value: choices.date,
           onchange: (e) => {
             if (e.target.value === '' || isDay(e.target.value)) change(() => { choices.date = e.target.value; });

@@ -30,7 +30,11 @@ function takesClasses(tovak) {
 }
 
 export function serve(tovak, scope = globalThis) {
-  const languages = Array.isArray(tovak.languages) && tovak.languages.length ? tovak.languages : ['en'];
+  // The package's languages, as codes ("en", "pt_BR") or as records with a
+  // code; English alone where it names none.
+  const offered = Array.isArray(tovak.languages) ? tovak.languages : [];
+  const codes = offered.map((l) => (typeof l === 'string' ? l : l?.code)).filter((c) => typeof c === 'string' && c);
+  const languages = codes.length ? codes : ['en'];
   const classes = takesClasses(tovak);
 
   function documents(id, parts, reprint) {
