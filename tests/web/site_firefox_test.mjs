@@ -51,8 +51,11 @@ try {
     await page.goto(`${server.base}?level=8&seed=77&count=3`);
     await waitReady(page, 3);
     t.equal(await printedSeeds(page), [[8, 77], [8, 78], [8, 79]], 'the set of the address');
-    const preview = await page.evaluate(() => document.getElementById('preview').contentDocument.querySelectorAll('section.sheet').length);
-    t.equal(preview, 3, 'the preview shows the sheets');
+    // The frame loads the joined document after the page says it is ready.
+    const previewed = await page.waitForFunction(
+      () => document.getElementById('preview').contentDocument?.querySelectorAll('section.sheet').length === 3,
+      { timeout: 10000 }).then(() => true, () => false);
+    t.check(previewed, 'the preview shows the three sheets');
     const expected = tovak.generate(8, 77).chains[0].terms.map((x) => x.text.replace('-', '\u2212'));
     const firstChain = await page.evaluate(() => [...document.querySelectorAll('#print-pages section.sheet')][0].textContent);
     t.check(expected.every((term) => firstChain.includes(term)), 'the first sheet holds its first chain');
