@@ -24,8 +24,9 @@ std::unique_ptr<SheetWriter> WriterForRun(const Options& options, WritePiece wri
     case Format::kTerminal:
       break;
   }
-  printed.reprint = [](int level, uint32_t seed, const std::string&) {
-    return TerminalReprintCommand(level, seed);
+  printed.reprint = [reprint = ReprintOptionsOf(options)](int level, uint32_t seed,
+                                                          const std::string&) {
+    return TerminalReprintCommand(level, seed, reprint);
   };
   return std::make_unique<page::TerminalWriter>(std::move(printed), std::move(write));
 }

@@ -1,7 +1,7 @@
 // What a run's command line decides about its pages, as the page library
-// takes it: keys, paper, titles and classes, the date, and the command that
-// reprints each sheet. Shared by the tool's writers and by any host that
-// must print exactly the tool's pages.
+// takes it: keys, paper, titles and classes, the date, the language, and
+// the command that reprints each sheet. Shared by the tool's writers and by
+// any host that must print exactly the tool's pages.
 #pragma once
 
 #include "options.h"
@@ -9,12 +9,9 @@
 
 namespace tovak::cli {
 
-// Said on screen (never printed) under an HTML document's print note.
-inline constexpr const char* kToolScreenNote =
-    "tovak can also write the PDF itself: --format pdf, or -o sheets.pdf.";
-
-// The pages of the printed formats (HTML, PDF); the terminal's reprint line
-// is its own (TerminalReprintCommand).
+// The pages of the printed formats (HTML, PDF), with the HTML's on-screen
+// note in the run's language; the terminal's reprint line is its own
+// (TerminalReprintCommand).
 page::PageOptions PageOptionsForRun(const Options& options);
 
 }  // namespace tovak::cli

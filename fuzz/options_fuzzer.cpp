@@ -56,12 +56,17 @@ void CheckRun(const Options& o) {
   if (o.force) canonical.emplace_back("--force");
   if (o.paper) canonical.emplace_back(o.paper == Paper::kLetter ? "--paper=letter" : "--paper=a4");
   if (o.title) canonical.push_back("--title=" + *o.title);
+  if (!o.lang.empty()) canonical.push_back("--lang=" + o.lang);
+  if (o.digits != tovak::page::Digits::kLanguage) {
+    canonical.emplace_back(o.digits == tovak::page::Digits::kLatin ? "--digits=latin"
+                                                                   : "--digits=native");
+  }
   const ParsedCommandLine again = ParseCommandLine(canonical);
   if (again.action != Action::kRun) Fail("canonical spelling refused: " + again.error);
   const Options& a = again.options;
   if (a.levels != o.levels || a.count != o.count || a.format != o.format || a.seed != o.seed ||
       a.output != o.output || a.force != o.force || a.key != o.key || a.paper != o.paper ||
-      a.title != o.title) {
+      a.title != o.title || a.lang != o.lang || a.digits != o.digits) {
     Fail("canonical spelling reads back differently");
   }
 }

@@ -119,9 +119,10 @@ function checkReprint(reprint) {
       .replaceAll('{title}', encodeURIComponent(title));
 }
 
-const OPTION_NAMES = ['levels', 'classes', 'seed', 'count', 'paper', 'key', 'title', 'date', 'reprint', 'note'];
+const OPTION_NAMES = ['levels', 'classes', 'seed', 'count', 'paper', 'key', 'title', 'date', 'lang', 'digits',
+                      'reprint', 'note'];
 // What only a printed document shows (the tool refuses them with --format json).
-const PRINTED_ONLY = ['paper', 'key', 'title', 'date', 'reprint', 'note'];
+const PRINTED_ONLY = ['paper', 'key', 'title', 'date', 'lang', 'digits', 'reprint', 'note'];
 
 // The options of html() or json() as the module's request (document_request.h),
 // but for the seed (null: to be drawn) and the host's reprint function.
@@ -166,6 +167,9 @@ export function checkDocumentOptions(options, format) {
       paper: checkChoice(options.paper, 'paper', ['a4', 'letter'], null),
       title: given('title') ? checkLine(options.title, 'title') : null,
       date: given('date') ? checkLine(options.date, 'date') : null,
+      // The language's code is matched by the module, as the tool matches --lang.
+      lang: given('lang') ? checkLine(options.lang, 'lang') : null,
+      digits: checkChoice(options.digits, 'digits', ['latin', 'native'], null),
       reprint: reprint ? 'host' : 'tool',
       note: given('note') ? checkLine(options.note, 'note') : null,
     },

@@ -169,6 +169,15 @@ export interface DocumentOptions {
    */
   date?: string;
   /**
+   * --lang: the language of the printed labels and numbers, a code of the
+   * tool's languages ('de', 'pt-BR', 'pt_BR', 'fa', ...; an unknown one is a
+   * RangeError listing them). Left out: English (a page has no environment
+   * to take it from, as the tool does). html() only, as paper.
+   */
+  lang?: string;
+  /** --digits: the language's own digits ('native') or 0-9 ('latin'). html() only, as paper. */
+  digits?: 'latin' | 'native';
+  /**
    * The reprint line of every sheet. html() only, as paper. Left out: the
    * command the tool prints for the same run written to standard output
    * (`tovak 3 --seed 77 -o level3-seed77.html`), so that html() equals

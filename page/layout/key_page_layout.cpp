@@ -31,13 +31,15 @@ struct KeyHeading {
   std::vector<std::string> title_lines;  // under the heading's line
 };
 
-KeyHeading KeyHeadingOf(const KeyedSheet& keyed) {
+KeyHeading KeyHeadingOf(const KeyedSheet& keyed, const PageLocale& locale) {
   KeyHeading h;
-  h.label = std::string(kAnswerKeyLabel);
-  if (keyed.total > 1)
-    h.details = SheetPosition(keyed.index, keyed.total) + std::string(kSeparator);
-  h.details += "Level " + std::to_string(keyed.sheet.level) + std::string(kSeparator) + "Seed " +
-               std::to_string(keyed.sheet.seed);
+  h.label = locale.Tr(kAnswerKeyLabel);
+  if (keyed.total > 1) {
+    h.details = SheetPosition(keyed.index, keyed.total, locale) + std::string(kSeparator);
+  }
+  // The seed in Latin digits, as the reprint line and the tool take it.
+  h.details += locale.Tr("Level {1}", {locale.Count(keyed.sheet.level)}) + std::string(kSeparator) +
+               locale.Tr("Seed {1}", {std::to_string(keyed.sheet.seed)});
   if (keyed.title.empty()) return h;
   const std::string on_line = h.label + std::string(kSeparator) + keyed.title;
   const double room = kPrintWidthMm - TextWidthEm(h.details, false) * kKeyDetailFontMm - 4.0;
@@ -59,11 +61,11 @@ double KeyHeadingHeight(const KeyHeading& h) {
   return kKeyHeadingMm + kKeyTitleLineMm * static_cast<double>(h.title_lines.size());
 }
 
-void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
+void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top, const PageLocale& locale) {
   const Sheet& sheet = keyed.sheet;
   const LevelPageSizes& sizes = PageSizesOf(sheet.level);
   const KeySizes& k = sizes.key;
-  const KeyHeading heading = KeyHeadingOf(keyed);
+  const KeyHeading heading = KeyHeadingOf(keyed, locale);
   AddText(page, heading.label, 0, top + 4.6, kKeyHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
   AddText(page, heading.details, kPrintWidthMm, top + 4.6, kKeyDetailFontMm, TextAlign::kRight,
           TextStyle::kPlain);
@@ -79,7 +81,7 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
 
   const auto answers = ChainAnswerTexts(sheet);
   if (!answers.empty()) {
-    AddText(page, std::string(kChainSectionTitle), 0, top + 4.0, k.number_font_mm, TextAlign::kLeft,
+    AddText(page, locale.Tr(kChainSectionTitle), 0, top + 4.0, k.number_font_mm, TextAlign::kLeft,
             TextStyle::kBold);
     top += kKeySectionTitleMm;
     const ChainSizes& c = sizes.chains;
@@ -92,11 +94,13 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
     for (size_t i = 0; i < answers.size(); ++i) {
       const size_t row = i / per_row;  // the sheet's row of chains
       const double row_top = top + static_cast<double>(row) * k.chain_row_mm;
-      const double right = static_cast<double>(i % per_row + 1) * c.column_mm - kCellPaddingMm;
-      AddText(page, std::to_string(i + 1), right, row_top + 4.0, k.number_font_mm,
-              TextAlign::kRight, TextStyle::kBold);
-      AddText(page, std::string(answers[i]), right, row_top + 9.4, font, TextAlign::kRight,
-              TextStyle::kNumber);
+      const double cell_right = static_cast<double>(i % per_row + 1) * c.column_mm;
+      const double right = cell_right - kCellPaddingMm;
+      AddNumberInCell(page, locale.Count(i + 1), right, row_top + 4.0,
+                      k.number_font_mm, TextAlign::kRight, TextStyle::kBold,
+                      cell_right - c.column_mm, cell_right);
+      AddNumberInCell(page, locale.Number(answers[i]), right, row_top + 9.4, font,
+                      TextAlign::kRight, TextStyle::kNumber, cell_right - c.column_mm, cell_right);
     }
     const size_t rows = (answers.size() + per_row - 1) / per_row;
     top += static_cast<double>(rows) * k.chain_row_mm;
@@ -110,22 +114,24 @@ void AddKey(PrintedPage& page, const KeyedSheet& keyed, double top) {
   for (size_t t = 0; t < 2; ++t) {
     const double x = static_cast<double>(t) * (table_width + kOperationsGapMm);
     if (tables[t].answers.empty()) continue;
-    AddText(page, std::string(titles[t]), x, top + 4.0, k.number_font_mm, TextAlign::kLeft,
+    AddText(page, locale.Tr(titles[t]), x, top + 4.0, k.number_font_mm, TextAlign::kLeft,
             TextStyle::kBold);
     for (size_t i = 0; i < tables[t].answers.size(); ++i) {
       const double baseline =
           top + kKeySectionTitleMm + static_cast<double>(i + 1) * k.operation_row_mm - 0.6;
-      AddText(page, std::to_string(i + 1) + ".", x + kIndexColumnMm - 1.5, baseline,
+      AddText(page, locale.Count(i + 1) + ".", x + kIndexColumnMm - 1.5, baseline,
               k.number_font_mm, TextAlign::kRight, TextStyle::kBold);
-      AddText(page, std::string(tables[t].answers[i]), x + kIndexColumnMm + k.answer_column_mm,
-              baseline, k.font_mm, TextAlign::kRight, TextStyle::kNumber);
+      const double answer_right = x + kIndexColumnMm + k.answer_column_mm;
+      AddNumberInCell(page, locale.Number(tables[t].answers[i]), answer_right, baseline, k.font_mm,
+                      TextAlign::kRight, TextStyle::kNumber, x + kIndexColumnMm,
+                      answer_right + kCellPaddingMm);
     }
   }
 }
 
 }  // namespace
 
-double KeyHeight(const KeyedSheet& keyed) {
+double KeyHeight(const KeyedSheet& keyed, const PageLocale& locale) {
   const Sheet& sheet = keyed.sheet;
   const LevelPageSizes& sizes = PageSizesOf(sheet.level);
   const int per_row = sizes.chains.per_row;
@@ -137,20 +143,24 @@ double KeyHeight(const KeyedSheet& keyed) {
   const double operations = operation_rows > 0 ? kKeyOperationsGapMm + kKeySectionTitleMm +
                                                      operation_rows * sizes.key.operation_row_mm
                                                : 0.0;
-  return KeyHeadingHeight(KeyHeadingOf(keyed)) + chains + operations + kKeyGapMm;
+  return KeyHeadingHeight(KeyHeadingOf(keyed, locale)) + chains + operations + kKeyGapMm;
 }
 
-std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets) {
+std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets,
+                                        const PageLocale& locale) {
   std::vector<PrintedPage> pages;
   double top = 0;
   for (const KeyedSheet& keyed : sheets) {
-    const double height = KeyHeight(keyed);
+    const double height = KeyHeight(keyed, locale);
     if (pages.empty() || (top > 0 && top + height - kKeyGapMm > kPrintHeightMm)) {
       pages.emplace_back().kind = PageKind::kKeys;
       top = 0;
     }
-    AddKey(pages.back(), keyed, top);
+    AddKey(pages.back(), keyed, top, locale);
     top += height;
+  }
+  if (locale.right_to_left()) {
+    for (PrintedPage& page : pages) MirrorPage(page);
   }
   return pages;
 }

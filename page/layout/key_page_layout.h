@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "layout/printed_page.h"
+#include "locale/page_locale.h"
 #include "sheet.h"
 
 namespace tovak::page {
@@ -28,9 +29,11 @@ struct KeyedSheet {
 inline constexpr double kKeyGapMm = 5.0;
 
 // The height of one sheet's key, kKeyGapMm after it included.
-double KeyHeight(const KeyedSheet& keyed);
+double KeyHeight(const KeyedSheet& keyed, const PageLocale& locale = {});
 
 // The keys of `sheets` in order, on as few pages as they fill.
-std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets);
+// `locale` gives their labels and numbers.
+std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets,
+                                        const PageLocale& locale = {});
 
 }  // namespace tovak::page

@@ -9,6 +9,10 @@ import { args, check, finish, importPackage, need, run } from './harness.mjs';
 
 const tovak = await importPackage();
 need(args.tovak, 'the native tool');
+// The tool takes its language from the environment; a page from its options
+// (English without them).
+const toolEnvironment = { ...process.env, LC_ALL: 'C', LC_MESSAGES: 'C', LANG: 'C' };
+const tool = (argv) => run(args.tovak, argv, { env: toolEnvironment });
 
 // The tool's command line for the same options; classes go in a class list file.
 let classLists = 0;
@@ -22,6 +26,8 @@ function toolArguments(format, options) {
     argv.unshift([options.levels].flat().join(','));
   }
   if (options.date !== undefined) argv.push('--date', options.date);
+  if (options.lang !== undefined) argv.push('--lang', options.lang);
+  if (options.digits !== undefined) argv.push('--digits', options.digits);
   if (options.count !== undefined) argv.push('--count', String(options.count));
   if (options.paper !== undefined) argv.push('--paper', options.paper);
   if (options.key !== undefined) argv.push('--key', options.key);
@@ -45,10 +51,16 @@ const htmlRuns = [
   { classes: [{ title: 'Wölfe', level: 7, count: 2 }, { title: 'Füchse', level: 7, count: 2 }], seed: 4294967295,
     key: 'only' },
   { levels: [2, 9], seed: 31, date: '2028-02-29', title: 'Week 9' },
+  { levels: [1, 7], seed: 88, lang: 'de', title: 'Klasse 3b' },
+  { levels: [3], seed: 6, lang: 'fa', digits: 'native', paper: 'letter' },
+  { classes: [{ title: 'الصف ٣', level: 4, count: 2 }], seed: 64, lang: 'ar', digits: 'latin', key: 'only' },
+  { levels: 10, seed: 2, lang: 'pt-BR', date: '2026-12-24' },
+  { levels: [5, 8], seed: 40, lang: 'ja' },
+  { levels: 6, seed: 7, lang: 'hi', digits: 'native' },
 ];
 let htmlPages = 0;
 for (const options of htmlRuns) {
-  const expected = run(args.tovak, toolArguments('html', options));
+  const expected = tool(toolArguments('html', options));
   const made = tovak.html(options);
   check(made.text === expected, `html(${JSON.stringify(options)}) is not the tool's document`);
   check(made.seed === options.seed >>> 0, `html(${JSON.stringify(options)}) says seed ${made.seed}`);
@@ -65,7 +77,7 @@ const jsonRuns = [
 ];
 let jsonLines = 0;
 for (const options of jsonRuns) {
-  const expected = run(args.tovak, toolArguments('json', options));
+  const expected = tool(toolArguments('json', options));
   const made = tovak.json(options);
   check(made.text === expected, `json(${JSON.stringify(options)}) is not the tool's lines`);
   jsonLines += expected.split('\n').length - 1;
@@ -84,7 +96,7 @@ const withHost = tovak.html({
   },
   note: 'tovak can also write the PDF itself: --format pdf, or -o sheets.pdf.',
 });
-check(withHost.text === run(args.tovak, toolArguments('html', options)), 'a host reprint function giving the tool\'s lines');
+check(withHost.text === tool(toolArguments('html', options)), 'a host reprint function giving the tool\'s lines');
 check(JSON.stringify(calls) === JSON.stringify([[3, 4294967294], [3, 4294967295], [7, 1], [7, 2]]),
       `the reprint function's calls: ${JSON.stringify(calls)}`);
 
@@ -162,6 +174,10 @@ const refused = [
   ['html', { levels: 3, title: 'W'.repeat(300) }, RangeError, 'is too long to print: it must fit two lines'],
   ['html', { levels: 3, reprint: 'x'.repeat(2000) }, RangeError, 'is too long to print at the foot of a sheet'],
   ['json', { levels: 3, date: '2026-12-24' }, TypeError, 'date applies only to html()'],
+  ['json', { levels: 3, lang: 'de' }, TypeError, 'lang applies only to html()'],
+  ['html', { levels: 3, lang: 'xx' }, RangeError, "unknown language 'xx'; the languages are"],
+  ['html', { levels: 3, lang: 7 }, TypeError, 'lang must be a string'],
+  ['html', { levels: 3, digits: 'arabic' }, RangeError, "digits must be 'latin' or 'native'"],
   ['json', { levels: 3, paper: 'a4' }, TypeError, 'paper applies only to html()'],
   ['json', { levels: 3, title: 'x' }, TypeError, 'title applies only to html()'],
   ['json', { levels: 3, key: 'none' }, TypeError, 'key applies only to html()'],
@@ -178,7 +194,7 @@ for (const [name, options, kind, words] of refused) {
 const mine = new Error('the page failed');
 check(thrown(() => tovak.html({ levels: [3], seed: 1, reprint: () => { throw mine; } })) === mine,
       'the reprint function\'s error is thrown as it is');
-check(tovak.html({ levels: 3, seed: 77 }).text === run(args.tovak, toolArguments('html', { levels: 3, seed: 77 })),
+check(tovak.html({ levels: 3, seed: 77 }).text === tool(toolArguments('html', { levels: 3, seed: 77 })),
       'a document after a failed one');
 
 finish(`${htmlRuns.length + 1} HTML documents (${htmlPages} pages) and ${jsonLines} JSON lines equal to the tool's`);

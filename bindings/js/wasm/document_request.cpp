@@ -11,6 +11,8 @@
 #include "formats/json_format.h"
 #include "host_reprint.h"
 #include "layout/sheet_heading.h"
+#include "locale/languages.h"
+#include "locale/page_locale.h"
 #include "options.h"
 #include "output/message_quoting.h"
 #include "page_options_for_run.h"
@@ -43,6 +45,10 @@ bool ToolOptionsOf(const Json& json, cli::Options& options) {
   }
   options.title = OptionalText(json, "title");
   options.date = OptionalText(json, "date");
+  const std::string digits = OptionalText(json, "digits").value_or("");
+  options.digits = digits == "latin"    ? page::Digits::kLatin
+                   : digits == "native" ? page::Digits::kNative
+                                        : page::Digits::kLanguage;
   if (const auto levels = json.find("levels"); levels != json.end() && levels->is_array()) {
     options.levels = levels->get<std::vector<int>>();
   }
@@ -57,15 +63,15 @@ bool ToolOptionsOf(const Json& json, cli::Options& options) {
 
 // The host's line for each sheet, refused when it cannot fit the page's
 // foot; a failed host call leaves `error` empty.
-page::ReprintLine HostReprint(bool& failed, std::string& error) {
-  return [&failed, &error](int level, uint32_t seed, const std::string& title) {
+page::ReprintLine HostReprint(const page::PageLocale& locale, bool& failed, std::string& error) {
+  return [&locale, &failed, &error](int level, uint32_t seed, const std::string& title) {
     if (failed) return std::string();
     char* line = tovak_host_reprint_line(level, seed, title.c_str());
     failed = true;
     if (line == nullptr) return std::string();
     std::string text(line);
     std::free(line);
-    if (!page::ReprintFits(text)) {
+    if (!page::ReprintFits(text, locale)) {
       error = "the reprint line " + cli::QuotedForMessage(text) +
               " is too long to print at the foot of a sheet";
       return std::string();
@@ -84,6 +90,17 @@ bool WriteDocument(std::string_view request, std::string& out, std::string& erro
     error = "the document request lacks a format, levels or classes, or a seed";
     return false;
   }
+  // The pages' language: English unless the host names one (a host has no
+  // environment to take it from, as the tool does).
+  if (const auto lang = OptionalText(json, "lang")) {
+    const page::Language* language = page::MatchLanguage(*lang);
+    if (language == nullptr) {
+      error = "unknown language " + cli::QuotedForMessage(*lang) + "; the languages are " +
+              page::LanguageList();
+      return false;
+    }
+    options.lang = language->code;
+  }
   if (options.date && !cli::ParseDate(*options.date)) {
     error = "date must be a day written YYYY-MM-DD, not " + cli::QuotedForMessage(*options.date);
     return false;
@@ -94,12 +111,16 @@ bool WriteDocument(std::string_view request, std::string& out, std::string& erro
   }
 
   page::PageOptions pages = cli::PageOptionsForRun(options);
+  const page::PageLocale locale = page::LocaleOf(options.lang, options.digits);
   bool host_failed = false;
   const bool tool_reprint = json.value("reprint", "tool") != "host";
-  if (!tool_reprint) pages.reprint = HostReprint(host_failed, error);
+  if (!tool_reprint) pages.reprint = HostReprint(locale, host_failed, error);
   // The tool's own words, unless the host has its own line or words.
-  const auto note = OptionalText(json, "note");
-  pages.screen_note = note ? *note : tool_reprint ? cli::kToolScreenNote : "";
+  if (const auto note = OptionalText(json, "note")) {
+    pages.screen_note = *note;
+  } else if (!tool_reprint) {
+    pages.screen_note.clear();
+  }
 
   out.clear();
   const page::WritePiece write = [&out](std::string_view piece) {

@@ -4,7 +4,8 @@
 //    "title": "Class 3B" or null,
 //    "classes": [{"title": "3B", "level": 3, "count": 30}, ...] or null,
 //    "seed": 1037, "key": "after", "paper": "letter" or null,
-//    "date": "2026-12-24" or null, "reprint": "tool" or "host",
+//    "date": "2026-12-24" or null, "lang": "de" or null,
+//    "digits": "latin", "native" or null, "reprint": "tool" or "host",
 //    "note": "..." or null}
 // The pages are the tool's own for the same options (PageOptionsForRun):
 // "reprint": "tool" prints the command the tool prints for the same run
