@@ -195,6 +195,31 @@ const SEED = 1037;
   await context.close();
 }
 
+// ---- A language: the sheets printed in German, a sheet practised in Arabic.
+{
+  const { context, page, outside } = await newPage();
+  await page.goto(`${server.base}?level=3&seed=77&lang=de`);
+  await ready(page, 1);
+  const offered = await page.$$eval('#lang option', (os) => os.map((o) => o.value));
+  t.check(offered.includes('en') && offered.includes('de') && offered.includes('ar'), `languages offered: ${offered}`);
+  t.equal(await page.inputValue('#lang'), 'de', 'the language from the address');
+  const printed = await page.textContent('#print-pages section.sheet');
+  t.check(printed.includes('3.636') && !printed.includes('3,636'), 'the German sheet writes 3,636 as 3.636');
+  await page.goto(`${server.base}?view=practice&level=10&seed=8&lang=ar`);
+  await page.locator('#answer-chain-1').waitFor();
+  const sheet = tovak.generate(10, 8);
+  const arabic = (text) => text.replace(/[0-9]/g, (d) => String.fromCharCode(0x660 + Number(d)));
+  t.equal(await page.textContent('ol.terms li'), arabic(sheet.chains[0].terms[0].text), 'practice shows the Arabic digits');
+  await page.keyboard.type(arabic(sheet.chains[0].answer.text));
+  await page.keyboard.press('Tab');
+  await page.keyboard.type(sheet.chains[1].answer.text);
+  await page.click('#check');
+  t.equal(await page.textContent('#mark-chain-1'), '\u2713 Right', 'an answer in Arabic digits');
+  t.equal(await page.textContent('#mark-chain-2'), '\u2713 Right', 'an answer in Latin digits on the Arabic sheet');
+  t.equal(outside, [], 'requests leaving the origin (languages)');
+  await context.close();
+}
+
 // ---- The child: one sheet by keyboard alone, some answers wrong, checked.
 {
   const { context, page, outside } = await newPage();

@@ -5,7 +5,8 @@
 //   ?level=7,8,9&count=2&title=Week+3      two sheets of each level
 //   ?class=3:30:Class+3B&class=7:25:Class+7A&seed=1037
 //                                          a list of classes (level:count:title)
-//   &paper=letter &key=only|none &lang=de &date=2026-12-24 &view=practice|history
+//   &paper=letter &key=only|none &lang=de &digits=latin|native &date=2026-12-24
+//   &view=practice|history
 //   &mode=flash&pace=1.5                   practice: terms one at a time
 //
 // Reading never throws: a value out of range is replaced by its default and
@@ -16,6 +17,7 @@ export const PAPERS = ['a4', 'letter'];
 export const KEYS = ['after', 'only', 'none'];
 export const VIEWS = ['teacher', 'practice', 'history'];
 export const MODES = ['sheet', 'flash'];
+export const DIGITS = ['latin', 'native'];
 export const MAX_SEED = 4294967295;
 // A class of up to 200: far past any class, and a set the page joins for
 // printing without a pause.
@@ -30,6 +32,7 @@ export const DEFAULT_CHOICES = Object.freeze({
   paper: 'a4',
   key: 'after',
   lang: 'en',
+  digits: '',
   date: '',
   mode: 'sheet',
   pace: PACE.fallback,
@@ -136,6 +139,7 @@ export function readAddress(search, languages = ['en']) {
     paper: oneOf(params, 'paper', PAPERS, DEFAULT_CHOICES.paper, problems),
     key: oneOf(params, 'key', KEYS, DEFAULT_CHOICES.key, problems),
     lang,
+    digits: oneOf(params, 'digits', DIGITS, DEFAULT_CHOICES.digits, problems),
     date: readDate(params, problems),
     mode: oneOf(params, 'mode', MODES, DEFAULT_CHOICES.mode, problems),
     pace: readPace(params, problems),
@@ -166,7 +170,7 @@ export function writeAddress(choices) {
     for (const c of classes) put('class', `${c.level}:${c.count}:${c.title ?? ''}`);
   }
   if (choices.seed) put('seed', choices.seed);
-  for (const name of ['paper', 'key', 'lang', 'date', 'mode']) {
+  for (const name of ['paper', 'key', 'lang', 'digits', 'date', 'mode']) {
     if (choices[name] && choices[name] !== DEFAULT_CHOICES[name]) put(name, choices[name]);
   }
   if (choices.mode === 'flash' && choices.pace !== DEFAULT_CHOICES.pace) put('pace', choices.pace);

@@ -76,12 +76,14 @@ function sameValue(a, b) {
 }
 
 // 'right', 'wrong', 'empty' (nothing typed) or 'unreadable' (typed, but not
-// a number). Only 'right' scores.
+// a number). Only 'right' scores. answerText is the sheet's own text of the
+// answer ("5,984", "-0.05"), always in the Latin form whatever language the
+// child types in.
 export function markAnswer(typed, answerText, form = LATIN_FORM) {
   if (String(typed ?? '').trim() === '') return 'empty';
   const given = readNumber(typed, form);
   if (given === null) return 'unreadable';
-  const expected = readNumber(answerText, form);
+  const expected = readNumber(answerText, LATIN_FORM);
   if (expected === null) throw new RangeError(`the sheet's answer "${answerText}" is not a number`);
   return sameValue(given, expected) ? 'right' : 'wrong';
 }

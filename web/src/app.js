@@ -55,7 +55,7 @@ async function main() {
     root.replaceChildren(h('h1', {}, 'tovak'), h('p', { role: 'alert' }, error.message));
     return;
   }
-  const { choices, problems } = readAddress(location.search, info.languages);
+  const { choices, problems } = readAddress(location.search, info.languages.map((l) => l.code));
   if (choices.seed === null) choices.seed = randomSeed();
   const update = (next) => {
     Object.assign(choices, next);

@@ -6,14 +6,17 @@ import { flashSteps, flashText, runFlash } from './flash.js';
 import { h } from './dom.js';
 import { addToHistory, formatDuration } from './history.js';
 import { markField } from './marks.js';
-import { numberForm } from './number-forms.js';
+import { numberForm, numberWriter } from './number-forms.js';
 import { practiceControls } from './practice-controls.js';
 import { sheetQuestions } from './sheet-questions.js';
 
 export async function flashView(root, { choices, generator, update, storage }) {
   const level = choices.classes[0].level;
   const sheet = await generator.sheet(level, choices.seed);
-  const form = numberForm(choices.lang);
+  const form = numberForm(choices.lang, choices.digits || 'language');
+  const write = numberWriter(choices.lang, choices.digits || 'language');
+  // A term as flashed, in the sheet's digits: its sign first, as flashText gives it.
+  const flashed = (text, index) => flashText(text, index).replace(/[0-9.,]+/, (n) => write(n));
   const chains = sheetQuestions(sheet).filter((q) => q.kind === 'chain');
 
   const paceOut = h('output', { id: 'pace-shown', for: 'pace' }, `${choices.pace.toFixed(1)} s`);
@@ -52,7 +55,7 @@ export async function flashView(root, { choices, generator, update, storage }) {
     display.className = 'flash-display';
     stop = runFlash(flashSteps(chain.terms, choices.pace), (step) => {
       if (step.kind === 'ready') display.textContent = 'Ready…';
-      else if (step.kind === 'term') display.textContent = flashText(step.text, step.index);
+      else if (step.kind === 'term') display.textContent = flashed(step.text, step.index);
       else if (step.kind === 'blank') display.textContent = '';
       else ask(index);
     });
@@ -83,8 +86,8 @@ export async function flashView(root, { choices, generator, update, storage }) {
       const shown = h('input', { type: 'text', readonly: true, value: answers[i] ?? '', id: `flash-given-${i + 1}`,
         'aria-describedby': `flash-mark-${i + 1}`, class: 'answer' });
       const mark = h('span', { id: `flash-mark-${i + 1}`, class: 'mark' });
-      right += markField(shown, mark, chain.answer, form) ? 1 : 0;
-      return h('li', {}, h('span', { class: 'chain-line' }, chain.terms.map((t, k) => flashText(t, k)).join(' ')),
+      right += markField(shown, mark, chain.answer, form, write) ? 1 : 0;
+      return h('li', {}, h('span', { class: 'chain-line' }, chain.terms.map((t, k) => flashed(t, k)).join(' ')),
         ' ', h('label', { for: shown.id }, `Your answer to chain ${i + 1}`), shown, mark);
     });
     const score = h('p', { id: 'score', role: 'status', tabindex: -1 },

@@ -14,13 +14,17 @@ const NATIVE_DIGITS = { ar: 'arab', fa: 'arabext', hi: 'deva' };
 
 // lang: the generator's language code ("en", "de", "pt_BR", "zh_CN");
 // digits: 'language' (its usual digits, the default), 'latin' or 'native'.
-export function numberForm(lang, digits = 'language') {
-  if (!lang || lang === 'en') return LATIN_FORM;
+function localeOf(lang, digits) {
   const system = digits === 'latin' ? 'latn'
     : (digits === 'native' ? NATIVE_DIGITS[lang] : LANGUAGE_DIGITS[lang]) ?? 'latn';
+  return `${lang.replace('_', '-')}-u-nu-${system}`;
+}
+
+export function numberForm(lang, digits = 'language') {
+  if (!lang || lang === 'en') return LATIN_FORM;
   let format;
   try {
-    format = new Intl.NumberFormat(`${lang.replace('_', '-')}-u-nu-${system}`, { useGrouping: true, minimumFractionDigits: 1 });
+    format = new Intl.NumberFormat(localeOf(lang, digits), { useGrouping: true, minimumFractionDigits: 1 });
   } catch {
     return LATIN_FORM;
   }
@@ -46,4 +50,21 @@ export function writeInForm(latinText, form) {
     else out += ch;
   }
   return out;
+}
+
+// The sheet's Latin text of a number ("-1,234.50") as the language writes
+// it, with its places kept; English keeps the text, with a true minus sign.
+export function numberWriter(lang, digits = 'language') {
+  if (!lang || lang === 'en') return (text) => text.replace(/^-/, '\u2212');
+  let formats;
+  try {
+    formats = [0, 1, 2, 3, 4].map((places) =>
+      new Intl.NumberFormat(localeOf(lang, digits), { minimumFractionDigits: places, maximumFractionDigits: places }));
+  } catch {
+    return (text) => text.replace(/^-/, '\u2212');
+  }
+  return (text) => {
+    const places = (text.split('.')[1] ?? '').length;
+    return formats[Math.min(places, 4)].format(Number(text.replace(/,/g, '')));
+  };
 }

@@ -4,11 +4,11 @@ import { h } from './dom.js';
 import { flashView } from './flash-view.js';
 import { addToHistory, formatDuration } from './history.js';
 import { clearMark, markField } from './marks.js';
-import { numberForm } from './number-forms.js';
+import { numberForm, numberWriter } from './number-forms.js';
 import { practiceControls } from './practice-controls.js';
-import { hasDecimalAnswers, ROUNDING_RULE, SECTIONS, sheetQuestions, shownNumber } from './sheet-questions.js';
+import { hasDecimalAnswers, ROUNDING_RULE, SECTIONS, sheetQuestions } from './sheet-questions.js';
 
-function questionItem(q) {
+function questionItem(q, write) {
   const inputId = `answer-${q.kind}-${q.n}`;
   const markId = `mark-${q.kind}-${q.n}`;
   const input = h('input', { id: inputId, type: 'text', inputmode: 'decimal', autocomplete: 'off', spellcheck: 'false',
@@ -19,12 +19,12 @@ function questionItem(q) {
       input, mark, q,
       item: h('li', { class: 'chain' },
         h('h3', { id: `chain-${q.n}` }, `Chain ${q.n}`),
-        h('ol', { class: 'terms', 'aria-label': `Terms of chain ${q.n}` }, q.terms.map((t) => h('li', {}, shownNumber(t)))),
+        h('ol', { class: 'terms', 'aria-label': `Terms of chain ${q.n}` }, q.terms.map((t) => h('li', {}, write(t)))),
         h('label', { for: inputId }, h('span', { class: 'visually-hidden' }, `Answer to chain ${q.n}`), h('span', { 'aria-hidden': 'true' }, '=')),
         input, mark),
     };
   }
-  const [a, b] = q.operands.map(shownNumber);
+  const [a, b] = q.operands.map(write);
   return {
     input, mark, q,
     item: h('li', { class: 'question' },
@@ -39,8 +39,9 @@ export async function practiceView(root, { choices, generator, update, storage }
   const level = choices.classes[0].level;
   if (choices.mode === 'flash') return flashView(root, { choices, generator, update, storage });
   const sheet = await generator.sheet(level, choices.seed);
-  const form = numberForm(choices.lang);
-  const fields = sheetQuestions(sheet).map(questionItem);
+  const form = numberForm(choices.lang, choices.digits || 'language');
+  const write = numberWriter(choices.lang, choices.digits || 'language');
+  const fields = sheetQuestions(sheet).map((q) => questionItem(q, write));
 
   const timer = h('span', { role: 'timer', id: 'timer', 'aria-live': 'off' }, '0:00');
   const score = h('p', { id: 'score', role: 'status' });
@@ -64,7 +65,7 @@ export async function practiceView(root, { choices, generator, update, storage }
     const bySection = new Map();
     let right = 0;
     for (const f of fields) {
-      const ok = markField(f.input, f.mark, f.q.answer, form);
+      const ok = markField(f.input, f.mark, f.q.answer, form, write);
       right += ok ? 1 : 0;
       const s = bySection.get(f.q.section) ?? { right: 0, total: 0 };
       s.right += ok ? 1 : 0;

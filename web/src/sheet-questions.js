@@ -24,11 +24,6 @@ export function sheetQuestions(sheet) {
   return questions;
 }
 
-// "-905" as printed, with a true minus sign.
-export function shownNumber(text) {
-  return text.replace(/^-/, '\u2212');
-}
-
 export const ROUNDING_RULE = 'Round decimal answers to two places, a half up: 0.125 is 0.13, 0.124 is 0.12.';
 
 export function hasDecimalAnswers(sheet) {

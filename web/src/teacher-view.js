@@ -7,12 +7,13 @@ import { randomSeed } from './seeds.js';
 
 const KEY_LABELS = [['after', 'After the sheets'], ['only', 'Only the keys'], ['none', 'No key']];
 const PAPER_LABELS = [['a4', 'A4'], ['letter', 'Letter']];
+const DIGIT_LABELS = [['', "The language's usual"], ['latin', '0 to 9'], ['native', "The language's own"]];
 
 // What the reprint line of every sheet is made of: the page's address
 // without its query, and the set's choices that print the sheet the same.
 function reprintOf(choices) {
-  const { paper, key, lang, date } = choices;
-  return { base: location.href.split(/[?#]/)[0], choices: { paper, key, lang, date } };
+  const { paper, key, lang, digits, date } = choices;
+  return { base: location.href.split(/[?#]/)[0], choices: { paper, key, lang, digits, date } };
 }
 
 // html() options of each document of the set: one for a list of levels that
@@ -24,6 +25,7 @@ function documentParts(choices, info) {
   const { classes } = choices;
   const common = { paper: choices.paper, key: choices.key };
   if (info.languages.length > 1) common.lang = choices.lang;
+  if (info.languages.length > 1 && choices.digits) common.digits = choices.digits;
   if (choices.date) common.date = choices.date;
   const alike = classes.every((c) => c.count === classes[0].count && c.title === classes[0].title);
   const part = (c, seed, levels) => ({ ...common, levels, seed, count: c.count, ...(c.title ? { title: c.title } : {}) });
@@ -101,14 +103,6 @@ export function teacherView(root, { choices, generator, info, update, holders })
     control.id = id;
     return h('p', { class: 'field' }, h('label', { for: id }, label), control);
   };
-  const languageNames = new Intl.DisplayNames(['en'], { type: 'language' });
-  const languageName = (code) => {
-    try {
-      return languageNames.of(code.replace('_', '-')) ?? code;
-    } catch {
-      return code;
-    }
-  };
 
   root.replaceChildren(
     h('h1', {}, 'Worksheets for a class'),
@@ -120,7 +114,9 @@ export function teacherView(root, { choices, generator, info, update, holders })
         labelled('Paper', select({ id: 'paper', onchange: (e) => change(() => { choices.paper = e.target.value; }) }, PAPER_LABELS, choices.paper)),
         labelled('Answer key', select({ id: 'key', onchange: (e) => change(() => { choices.key = e.target.value; }) }, KEY_LABELS, choices.key)),
         labelled('Language of the sheets', select({ id: 'lang', onchange: (e) => change(() => { choices.lang = e.target.value; }) },
-          info.languages.map((l) => [l, languageName(l)]), choices.lang)),
+          info.languages.map((l) => [l.code, l.name]), choices.lang)),
+        info.languages.length > 1 ? labelled('Digits', select({ id: 'digits', onchange: (e) => change(() => { choices.digits = e.target.value; }) },
+          DIGIT_LABELS, choices.digits)) : null,
         labelled('Date on the sheets (optional)', h('input', { type: 'date', id: 'date', value: choices.date,
           onchange: (e) => {
             if (e.target.value === '' || isDay(e.target.value)) change(() => { choices.date = e.target.value; });

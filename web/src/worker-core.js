@@ -18,6 +18,36 @@ function reprintLine({ base, choices }, partTitle, onSheet) {
   };
 }
 
+// The languages html() prints in, each { code, name }: the package's list
+// where it exports one, else the list its refusal of an unknown language
+// names ("the languages are en (English), ar (Arabic), ..."), each tried
+// once; English alone where neither says more.
+function languagesOf(tovak) {
+  const named = (list) => list.filter((l) => l.code === 'en' || worksIn(tovak, l.code));
+  if (Array.isArray(tovak.languages)) {
+    return named(tovak.languages.map((l) => (typeof l === 'string' ? { code: l, name: l } : { code: l.code, name: l.name ?? l.code })));
+  }
+  try {
+    tovak.html({ levels: [10], seed: 1, key: 'none', reprint: 'x', lang: '-' });
+  } catch (error) {
+    const list = String(error.message).split('the languages are ')[1];
+    if (list) {
+      const found = [...list.matchAll(/([A-Za-z]{2,3}(?:_[A-Za-z]{2,4})?) \(((?:[^()]|\([^()]*\))*)\)/g)].map((m) => ({ code: m[1], name: m[2] }));
+      if (found.some((l) => l.code === 'en')) return named(found);
+    }
+  }
+  return [{ code: 'en', name: 'English' }];
+}
+
+function worksIn(tovak, lang) {
+  try {
+    tovak.html({ levels: [10], seed: 1, key: 'none', reprint: 'x', lang });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
 // Whether html() takes a list of classes, each with its own level, count
 // and title (one document, keys after all sheets, as the tool prints it).
 function takesClasses(tovak) {
@@ -30,11 +60,7 @@ function takesClasses(tovak) {
 }
 
 export function serve(tovak, scope = globalThis) {
-  // The package's languages, as codes ("en", "pt_BR") or as records with a
-  // code; English alone where it names none.
-  const offered = Array.isArray(tovak.languages) ? tovak.languages : [];
-  const codes = offered.map((l) => (typeof l === 'string' ? l : l?.code)).filter((c) => typeof c === 'string' && c);
-  const languages = codes.length ? codes : ['en'];
+  const languages = languagesOf(tovak);
   const classes = takesClasses(tovak);
 
   function documents(id, parts, reprint) {

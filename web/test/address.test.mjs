@@ -15,6 +15,7 @@ test('an address opens the sheets it names', () => {
     ['?view=practice&level=10&seed=4294967295&mode=flash&pace=0.3', {
       view: 'practice', classes: [{ level: 10, count: 1, title: '' }], seed: MAX_SEED, mode: 'flash', pace: 0.3 }],
     ['?lang=de', { lang: 'de' }],
+    ['?lang=ar&digits=latin', { lang: 'ar', digits: 'latin' }],
     ['?date=2028-02-29', { date: '2028-02-29' }],
     ['', {}],
   ];
@@ -36,6 +37,7 @@ test('a bad value falls back to its default and is reported', () => {
     ['?count=0', {}, /count "0"/],
     ['?paper=a5', {}, /paper "a5"/],
     ['?key=later', {}, /key "later"/],
+    ['?digits=roman', {}, /digits "roman"/],
     ['?lang=xx', {}, /language "xx"/],
     ['?mode=flash&pace=5', { mode: 'flash' }, /pace "5"/],
     ['?class=12:3:x', {}, /level "12"/],
@@ -73,6 +75,7 @@ test('written addresses read back as the choices', () => {
       paper: ['a4', 'letter'][random(2)],
       key: ['after', 'only', 'none'][random(3)],
       lang: LANGUAGES[random(3)],
+      digits: ['', 'latin', 'native'][random(3)],
       date: ['', '2026-12-24', '2000-02-29'][random(3)],
       mode,
       pace: mode === 'flash' ? (3 + random(28)) / 10 : DEFAULT_CHOICES.pace,

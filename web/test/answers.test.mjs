@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { markAnswer, readNumber } from '../src/answers.js';
-import { LATIN_FORM, numberForm, writeInForm } from '../src/number-forms.js';
+import { LATIN_FORM, numberForm, numberWriter, writeInForm } from '../src/number-forms.js';
 
 const DE = numberForm('de');
 const AR = numberForm('ar');
@@ -36,15 +36,15 @@ test('answers marked against the shown answer', () => {
     ['1e1', '10', LATIN_FORM, 'unreadable'],
     // A language with a decimal comma: its own form, and the Latin one where
     // its own cannot read the text.
-    ['0,70', '0,70', DE, 'right'],
-    ['0.70', '0,70', DE, 'right'],
-    ['5.984', '5.984', DE, 'right'],
-    ['5984', '5.984', DE, 'right'],
-    ['5,984', '5.984', DE, 'wrong'],
+    ['0,70', '0.70', DE, 'right'],
+    ['0.70', '0.70', DE, 'right'],
+    ['5.984', '5,984', DE, 'right'],
+    ['5984', '5,984', DE, 'right'],
+    ['5,984', '5,984', DE, 'wrong'],
     // Arabic-Indic digits, and Latin ones on the same sheet.
-    ['٥٬٩٨٤', '٥٬٩٨٤', AR, 'right'],
-    ['5984', '٥٬٩٨٤', AR, 'right'],
-    ['٠٫٧', '٠٫٧٠', AR, 'right'],
+    ['٥٬٩٨٤', '5,984', AR, 'right'],
+    ['5984', '5,984', AR, 'right'],
+    ['٠٫٧', '0.70', AR, 'right'],
     ['\u200f\u2212٠٫٠٥', '-0.05', AR, 'right'],
   ];
   for (const [typed, shown, form, mark] of cases) {
@@ -57,7 +57,7 @@ test('a sheet answer that is not a number is a fault, not a wrong mark', () => {
 });
 
 // Every number written in a language's form, by the browser or from the
-// Latin text, reads back as its value; any other value is wrong.
+// sheet's Latin text, is right for that text; any other value is wrong.
 test('numbers written in each language read back as their value', () => {
   let state = 20261224;
   const random = () => (state = (Math.imul(state, 1664525) + 1013904223) >>> 0);
@@ -65,6 +65,7 @@ test('numbers written in each language read back as their value', () => {
     ['hi', 'latn'], ['hi', 'deva', 'native'], ['es', 'latn'], ['pt_BR', 'latn'], ['zh_CN', 'latn', 'native'], ['tr', 'latn']];
   for (const [lang, system, digits] of locales) {
     const form = numberForm(lang, digits);
+    const write = numberWriter(lang, digits);
     const format = new Intl.NumberFormat(`${lang.replace('_', '-')}-u-nu-${system}`, { useGrouping: true });
     for (let i = 0; i < 300; i++) {
       const places = random() % 3;
@@ -73,10 +74,10 @@ test('numbers written in each language read back as their value', () => {
       const latin = value.toLocaleString('en', { minimumFractionDigits: places, maximumFractionDigits: places });
       const shown = writeInForm(latin, form);
       const native = format.formatToParts(value).map((p) => (p.type === 'minusSign' ? '-' : p.value)).join('');
-      for (const typed of [native, shown]) {
-        assert.equal(markAnswer(typed, shown, form), 'right', `${lang}: "${typed}" for ${shown}`);
+      for (const typed of [native, shown, write(latin)]) {
+        assert.equal(markAnswer(typed, latin, form), 'right', `${lang}: "${typed}" for ${latin}`);
       }
-      const other = writeInForm((value + 1).toLocaleString('en', { minimumFractionDigits: places }), form);
+      const other = (value + 1).toLocaleString('en', { minimumFractionDigits: places });
       assert.equal(markAnswer(shown, other, form), 'wrong', `${lang}: ${shown} against ${other}`);
       const read = readNumber(native, form);
       assert.equal(Number(read.scaled) / 10 ** read.places, value);
