@@ -24,12 +24,12 @@ enum class CellNumbering {
 };
 
 struct DigitGridProfile {
-  int columns;           // one chain per column
-  int rows;              // digits per chain
-  int random_cells;      // the last cells along the rows, drawn in that order
-  int random_low;        // a random cell holds random_low + Below(random_span)
+  int columns;       // one chain per column
+  int rows;          // digits per chain
+  int random_cells;  // the last cells along the rows, drawn in that order
+  int random_low;    // a random cell holds random_low + Below(random_span)
   int random_span;
-  int swaps;             // exchanges of the shuffle
+  int swaps;              // exchanges of the shuffle
   bool every_try_counts;  // the shuffle's rule: SwapEveryTry, else SwapDifferentPositions
   CellNumbering numbering;
 };
