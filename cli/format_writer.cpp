@@ -1,28 +1,33 @@
 #include "format_writer.h"
 
-#include "html_format.h"
-#include "json_format.h"
-#include "pdf_format.h"
-#include "terminal_format.h"
-#include "text_format.h"
+#include "formats/html_format.h"
+#include "formats/json_format.h"
+#include "formats/terminal_format.h"
+#include "formats/text_format.h"
+#include "output/reprint_command.h"
+#include "pdf/pdf_format.h"
 
 namespace tovak::cli {
 
 std::unique_ptr<SheetWriter> WriterForRun(const Options& options, WritePiece write) {
-  const PrintedRun printed{options.key, options.total(), ReprintOptionsOf(options)};
+  page::PageOptions printed{options.key, options.total(), options.paper, options.title,
+                            [reprint = ReprintOptionsOf(options)](int level, uint32_t seed) {
+                              return ReprintCommand(reprint, level, seed);
+                            }};
   switch (options.format) {
     case Format::kText:
-      return std::make_unique<TextLineWriter>(std::move(write));
+      return std::make_unique<page::TextLineWriter>(std::move(write));
     case Format::kJson:
-      return std::make_unique<JsonLineWriter>(std::move(write));
+      return std::make_unique<page::JsonLineWriter>(std::move(write));
     case Format::kHtml:
-      return std::make_unique<HtmlWriter>(printed, std::move(write));
+      return std::make_unique<page::HtmlWriter>(std::move(printed), std::move(write));
     case Format::kPdf:
-      return std::make_unique<PdfWriter>(printed, std::move(write));
+      return std::make_unique<page::PdfWriter>(std::move(printed), std::move(write));
     case Format::kTerminal:
       break;
   }
-  return std::make_unique<TerminalWriter>(options.key, std::move(write));
+  printed.reprint = TerminalReprintCommand;
+  return std::make_unique<page::TerminalWriter>(std::move(printed), std::move(write));
 }
 
 std::unique_ptr<SheetWriter> WriterForFormat(Format format, bool key, int total, WritePiece write) {

@@ -8,6 +8,9 @@
 
 namespace tovak::cli {
 
+using page::SheetWriter;
+using page::WritePiece;
+
 // The writer for the run `options` describes.
 std::unique_ptr<SheetWriter> WriterForRun(const Options& options, WritePiece write);
 

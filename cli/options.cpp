@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "message_quoting.h"
+#include "output/message_quoting.h"
 
 namespace tovak::cli {
 namespace {

@@ -6,15 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "page_options.h"
+
 namespace tovak::cli {
 
 enum class Format { kTerminal, kText, kJson, kHtml, kPdf };
 
-// Which pages of answer keys a run prints: after all sheets, none, or only
-// the keys (for the teacher, never seen by the pupils).
-enum class KeyMode { kAfter, kNone, kOnly };
-
-enum class Paper { kA4, kLetter };
+using page::KeyMode;
+using page::Paper;
 
 // The most sheets one run makes: a typo of a few extra digits in --count
 // must not fill a disk.

@@ -4,10 +4,10 @@
 
 #include "format_writer.h"
 #include "options.h"
-#include "output.h"
-#include "seeds.h"
-#include "sheet_source.h"
-#include "threaded_sheet_stream.h"
+#include "output/output.h"
+#include "pipeline/seeds.h"
+#include "pipeline/sheet_source.h"
+#include "pipeline/threaded_sheet_stream.h"
 #include "usage.h"
 
 namespace tovak::cli {

@@ -1,7 +1,7 @@
 // A word quoted in a message stays on the message's one line and cannot
 // drive the terminal: control bytes and bytes that are not UTF-8 are shown
 // as escapes, readable text (UTF-8 included) as it is.
-#include "message_quoting.h"
+#include "output/message_quoting.h"
 
 #include <gtest/gtest.h>
 

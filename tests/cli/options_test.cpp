@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "seeds.h"
+#include "pipeline/seeds.h"
 
 namespace tovak::cli {
 namespace {

@@ -9,22 +9,24 @@
 #include <vector>
 
 #include "format_writer.h"
+#include "made_sheets.h"
 #include "record_fixtures.h"
-#include "sheet_stream.h"
 
 int main(int argc, char** argv) {
   using namespace tovak::cli;
+  namespace page = tovak::page;
   if (argc < 3) {
     std::cerr << "usage: tovak_render_fixture html|html-no-key|json|terminal SOURCE...\n";
     return 2;
   }
   const std::string format = argv[1];
-  std::vector<Sheet> sheets;
+  std::vector<tovak::Sheet> sheets;
   for (int i = 2; i < argc; ++i) {
     const std::string source = argv[i];
-    const Worksheet record = source == "widest"  ? testing::WidestRecord()
-                             : source == "mixed" ? testing::MixedRecord()
-                                                 : testing::RecordFromText(testing::ReadTextFile(source));
+    const Worksheet record =
+        source == "widest"  ? page::testing::WidestRecord()
+        : source == "mixed" ? page::testing::MixedRecord()
+                            : page::testing::RecordFromText(page::testing::ReadTextFile(source));
     sheets.push_back(tovak::read_sheet(record, static_cast<uint32_t>(i - 1)));
   }
   std::optional<Format> parsed = format == "html-no-key" ? Format::kHtml : ParseFormat(format);
@@ -37,6 +39,6 @@ int main(int argc, char** argv) {
                                         std::cout << piece;
                                         return std::cout.good();
                                       });
-  WriteMadeSheets(sheets, *writer);
+  tovak::page::testing::WriteMadeSheets(sheets, *writer);
   return std::cout.good() ? 0 : 1;
 }

@@ -1,10 +1,10 @@
 // The reprint line: a command a shell runs as printed, repeating what
 // changes the page and naming a file to write.
-#include "reprint_command.h"
+#include "output/reprint_command.h"
 
 #include <gtest/gtest.h>
 
-#include "seeds.h"
+#include "pipeline/seeds.h"
 
 namespace tovak::cli {
 namespace {

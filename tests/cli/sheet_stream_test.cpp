@@ -2,7 +2,7 @@
 // made, in seed order, and ends with what only the whole run allows (the
 // keys); the sheets come from the library by seed, consecutive across the
 // wrap.
-#include "sheet_stream.h"
+#include "pipeline/sheet_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,10 @@
 #include <vector>
 
 #include "format_writer.h"
-#include "html_format.h"
-#include "json_format.h"
+#include "formats/json_format.h"
+#include "made_sheets.h"
+#include "pipeline/seeds.h"
 #include "record_fixtures.h"
-#include "seeds.h"
-#include "terminal_format.h"
 
 #ifndef TOVAK_GOLDEN_DIR
 #error "TOVAK_GOLDEN_DIR must name the folder of golden sheets"
@@ -25,8 +24,8 @@ namespace tovak::cli {
 namespace {
 
 std::string GoldenText(int level, uint32_t seed) {
-  return testing::ReadTextFile(std::string(TOVAK_GOLDEN_DIR) + "/L" + std::to_string(level) + "_S" +
-                               std::to_string(seed) + ".txt");
+  return page::testing::ReadTextFile(std::string(TOVAK_GOLDEN_DIR) + "/L" + std::to_string(level) +
+                                     "_S" + std::to_string(seed) + ".txt");
 }
 
 constexpr int kLevel = 5;  // chains, products and quotients, all of them keyed
@@ -41,7 +40,7 @@ class LoggingSource final : public SheetSource {
     MadeSheet made;
     const auto seed = static_cast<uint32_t>(index + 1);
     made.text = GoldenText(kLevel, seed);
-    made.sheet = read_sheet(testing::RecordFromText(made.text), seed);
+    made.sheet = read_sheet(page::testing::RecordFromText(made.text), seed);
     return made;
   }
 
@@ -115,16 +114,21 @@ TEST(SheetStream, EachSheetIsWrittenBeforeTheNextIsMade) {
       }
       case Format::kJson: {
         std::string lines;
-        for (const Sheet& sheet : sheets) lines += FormatJsonLine(sheet);
+        for (const Sheet& sheet : sheets) lines += page::FormatJsonLine(sheet);
         EXPECT_EQ(output, lines);
         break;
       }
       case Format::kTerminal:
-        EXPECT_EQ(output, FormatTerminalDocument(sheets, true));
+      case Format::kHtml: {
+        std::string whole;
+        const auto at_once = WriterForFormat(c.format, true, kCount, [&](std::string_view piece) {
+          whole += piece;
+          return true;
+        });
+        ASSERT_TRUE(page::testing::WriteMadeSheets(sheets, *at_once));
+        EXPECT_EQ(output, whole);
         break;
-      case Format::kHtml:
-        EXPECT_EQ(output, FormatHtmlDocument(sheets, true));
-        break;
+      }
       case Format::kPdf:
         break;  // compressed pages: see PdfStream below
     }
@@ -193,8 +197,9 @@ TEST(LevelSheetSource, MakesTheLibrarysSheetOfEachSeedInTheAskedForForm) {
     const MadeSheet record = records.Make(i);
     EXPECT_EQ(record.sheet.seed, seed);
     EXPECT_TRUE(record.text.empty());
-    EXPECT_EQ(FormatJsonLine(record.sheet),
-              FormatJsonLine(read_sheet(testing::RecordFromText(GoldenText(10, seed)), seed)));
+    EXPECT_EQ(page::FormatJsonLine(record.sheet),
+              page::FormatJsonLine(
+                  read_sheet(page::testing::RecordFromText(GoldenText(10, seed)), seed)));
   }
   // Out of order, a sheet is the same sheet.
   EXPECT_EQ(texts.Make(2).text, GoldenText(10, 7));

@@ -1,7 +1,7 @@
 // Sheets made on several threads reach the writer in order, whatever order
 // they are finished in, and the threads stop taking sheets once the output
 // fails; the library's sheets come out the same as with one thread.
-#include "threaded_sheet_stream.h"
+#include "pipeline/threaded_sheet_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 #include "format_writer.h"
 #include "options.h"
-#include "sheet_stream.h"
+#include "pipeline/sheet_stream.h"
 
 namespace tovak::cli {
 namespace {

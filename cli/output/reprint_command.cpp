@@ -1,0 +1,65 @@
+#include "output/reprint_command.h"
+
+namespace tovak::cli {
+namespace {
+
+bool ShellSafe(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         c == '-' || c == '_' || c == '.' || c == '/' || c == ',' || c == '+' || c == ':' ||
+         c == '=' || c == '@' || c == '%';
+}
+
+// "week.pdf" becomes "week-seed1037.pdf": the reprint of one page must not
+// write over the set it came from. A name already ending in its seed (the
+// reprint of a reprint) stays as it is.
+std::string ReprintFileName(const std::string& output, uint32_t seed) {
+  const std::string mark = "-seed" + std::to_string(seed);
+  const size_t name_start = output.find_last_of('/') + 1;  // npos + 1 is 0
+  size_t dot = output.find_last_of('.');
+  if (dot == std::string::npos || dot <= name_start) dot = output.size();
+  const std::string stem = output.substr(0, dot);
+  if (stem.size() >= mark.size() && stem.compare(stem.size() - mark.size(), mark.size(), mark) == 0) {
+    return output;
+  }
+  std::string file = stem;
+  file += mark;
+  file += output.substr(dot);
+  return file;
+}
+
+}  // namespace
+
+ReprintOptions ReprintOptionsOf(const Options& options) {
+  return {options.format, options.paper, options.title, options.output};
+}
+
+std::string ShellWord(const std::string& word) {
+  bool safe = !word.empty() && word.front() != '-';
+  for (char c : word) safe = safe && ShellSafe(c);
+  if (safe) return word;
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string TerminalReprintCommand(int level, uint32_t seed) {
+  return "tovak " + std::to_string(level) + " --seed " + std::to_string(seed);
+}
+
+std::string ReprintCommand(const ReprintOptions& options, int level, uint32_t seed) {
+  std::string command = TerminalReprintCommand(level, seed);
+  const std::string file =
+      options.output ? ReprintFileName(*options.output, seed)
+                     : "level" + std::to_string(level) + "-seed" + std::to_string(seed) + "." +
+                           FormatName(options.format);
+  if (FormatOfFileName(file) != options.format) {
+    command += std::string(" --format ") + FormatName(options.format);
+  }
+  if (options.paper) command += options.paper == Paper::kLetter ? " --paper letter" : " --paper a4";
+  if (options.title) command += " --title " + ShellWord(*options.title);
+  // A name starting with "-" would read as an option: "./-x.pdf" does not.
+  const std::string shown = !file.empty() && file.front() == '-' ? "./" + file : file;
+  return command + " -o " + ShellWord(shown);
+}
+
+}  // namespace tovak::cli

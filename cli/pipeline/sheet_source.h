@@ -1,0 +1,56 @@
+// Where the sheets of a run come from: sheet i on demand. Making a sheet
+// touches no state shared with any other, so sheets may be made out of order
+// or several at once; the writers still receive them in order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sheet_writer.h"
+
+namespace tovak::cli {
+
+// The page library's sheet and writer, as the pipeline hands one to the other.
+using page::MadeSheet;
+using page::Sheet;
+using page::SheetContent;
+using page::SheetWriter;
+using page::WritePiece;
+
+class SheetSource {
+ public:
+  virtual ~SheetSource() = default;
+  virtual int count() const = 0;
+  // Sheet `index`, 0 to count() - 1.
+  virtual MadeSheet Make(int index) const = 0;
+};
+
+// The library's sheets of a set: `count_each` sheets of each of `levels`
+// in the order given (all of the first level's sheets first, the way a
+// teacher hands a stack out to each group), on consecutive seeds from
+// `first_seed` across the whole set, so that every sheet of it has its own
+// seed and reprints alone from its level and seed.
+class LevelSheetSource final : public SheetSource {
+ public:
+  LevelSheetSource(std::vector<int> levels, uint32_t first_seed, int count_each,
+                   SheetContent content)
+      : levels_(std::move(levels)),
+        first_seed_(first_seed),
+        count_each_(count_each),
+        content_(content) {}
+  LevelSheetSource(int level, uint32_t first_seed, int count, SheetContent content)
+      : LevelSheetSource(std::vector<int>{level}, first_seed, count, content) {}
+  int count() const override { return count_each_ * static_cast<int>(levels_.size()); }
+  MadeSheet Make(int index) const override;
+  // The level of sheet `index`.
+  int LevelAt(int index) const { return levels_[static_cast<size_t>(index / count_each_)]; }
+
+ private:
+  std::vector<int> levels_;
+  uint32_t first_seed_;
+  int count_each_;
+  SheetContent content_;
+};
+
+}  // namespace tovak::cli

@@ -1,0 +1,44 @@
+#include "formats/printed_writer.h"
+
+#include "layout/sheet_page_layout.h"
+#include "sheet_texts.h"
+
+namespace tovak::page {
+
+bool PrintedWriter::Start(const Sheet* first) {
+  if (started_) return true;
+  started_ = true;
+  return StartDocument(first);
+}
+
+std::string PrintedWriter::DocumentTitle(const Sheet* first) const {
+  std::string title = "tovak worksheet";
+  if (first != nullptr) {
+    title += ", " + SheetLabel(*first);
+    if (options_.total > 1) title += " (" + std::to_string(options_.total) + " sheets)";
+  }
+  if (options_.title) title = *options_.title + " - " + title;
+  return title;
+}
+
+bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
+  if (!Start(&made.sheet)) return false;
+  if (options_.key != KeyMode::kNone) keys_to_come_.push_back({made.sheet, index, options_.total});
+  if (options_.key == KeyMode::kOnly) return true;
+  PageHeading heading;
+  if (options_.title) heading.title = *options_.title;
+  if (options_.total > 1) heading.position = SheetPosition(index, options_.total);
+  if (options_.reprint) heading.reprint = options_.reprint(made.sheet.level, made.sheet.seed);
+  return DrawPage(LayOutSheetPage(made.sheet, heading));
+}
+
+bool PrintedWriter::Finish() {
+  if (!Start(nullptr)) return false;
+  for (const PrintedPage& page : LayOutKeyPages(keys_to_come_)) {
+    if (!DrawPage(page)) return false;
+  }
+  keys_to_come_.clear();
+  return EndDocument();
+}
+
+}  // namespace tovak::page

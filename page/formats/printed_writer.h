@@ -1,0 +1,45 @@
+// What the printed formats (HTML and PDF) share: each sheet laid out on its
+// page as it comes (unless only keys are asked for), the keys kept for
+// pages after the last sheet and packed onto as few pages as they fill.
+// A format draws the pages.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "layout/key_page_layout.h"
+#include "layout/printed_page.h"
+#include "page_options.h"
+#include "sheet_writer.h"
+
+namespace tovak::page {
+
+class PrintedWriter : public SheetWriter {
+ public:
+  explicit PrintedWriter(PageOptions options) : options_(std::move(options)) {
+    if (options_.key != KeyMode::kNone && options_.total > 0) {
+      keys_to_come_.reserve(static_cast<size_t>(options_.total));
+    }
+  }
+  bool WriteSheet(int index, const MadeSheet& made) final;
+  bool Finish() final;
+
+ protected:
+  const PageOptions& options() const { return options_; }
+  // The document's title, from the options' title and the run's first sheet (nullptr:
+  // none): "Class 3B - tovak worksheet, Level 10, seed 5 (3 sheets)".
+  std::string DocumentTitle(const Sheet* first) const;
+  // Before the first page, with the run's first sheet (nullptr: none).
+  virtual bool StartDocument(const Sheet* first) = 0;
+  virtual bool DrawPage(const PrintedPage& page) = 0;
+  virtual bool EndDocument() = 0;
+
+ private:
+  bool Start(const Sheet* first);
+
+  PageOptions options_;
+  bool started_ = false;
+  std::vector<KeyedSheet> keys_to_come_;
+};
+
+}  // namespace tovak::page

@@ -1,0 +1,34 @@
+#include "formats/terminal_format.h"
+
+#include "formats/terminal_key.h"
+#include "formats/terminal_lines.h"
+#include "formats/terminal_sheet.h"
+
+namespace tovak::page {
+namespace {
+
+std::string SheetSeparator() { return "\n" + std::string(kTerminalWidth, '=') + "\n\n"; }
+
+}  // namespace
+
+bool TerminalWriter::WriteSheet(int index, const MadeSheet& made) {
+  if (options_.key == KeyMode::kOnly) {
+    // Only keys: each one as its sheet comes, nothing kept.
+    return (index == 0 || write_(SheetSeparator())) && write_(FormatTerminalKey(made.sheet));
+  }
+  if (index > 0 && !write_(SheetSeparator())) return false;
+  if (options_.key == KeyMode::kAfter) keys_to_come_.push_back(FormatTerminalKey(made.sheet));
+  const std::string reprint =
+      options_.reprint ? options_.reprint(made.sheet.level, made.sheet.seed) : std::string();
+  return write_(FormatTerminalSheet(made.sheet, reprint));
+}
+
+bool TerminalWriter::Finish() {
+  const std::string separator = SheetSeparator();
+  for (const std::string& key : keys_to_come_) {
+    if (!write_(separator) || !write_(key)) return false;
+  }
+  return true;
+}
+
+}  // namespace tovak::page

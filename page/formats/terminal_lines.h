@@ -1,0 +1,23 @@
+// Lines of monospaced text as the terminal layouts build them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tovak::page {
+
+// The widest line the layout aims for; chains wrap into further rows of
+// columns rather than exceed it.
+inline constexpr int kTerminalWidth = 80;
+// Where the questions start, under their section's title.
+inline constexpr int kTerminalIndent = 2;
+
+// `count` spaces (none for a negative count).
+std::string Blanks(int count);
+// `text` after enough spaces to end at `width` characters.
+std::string RightAligned(std::string_view text, int width);
+// `line` and a newline onto `out`, without trailing blanks: terminals show
+// them as nothing.
+void AppendLine(std::string& out, std::string line);
+
+}  // namespace tovak::page

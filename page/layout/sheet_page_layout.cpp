@@ -1,0 +1,218 @@
+#include "layout/sheet_page_layout.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "layout/font_metrics.h"
+#include "layout/level_page_sizes.h"
+#include "layout/number_column.h"
+#include "sheet_texts.h"
+
+namespace tovak::page {
+namespace {
+
+constexpr double kHeadingFontMm = 7.0;
+constexpr double kTitleFontMm = 5.5;
+constexpr double kSeedFontMm = 4.0;
+constexpr double kReprintFontMm = 3.2;
+constexpr double kPupilFontMm = 4.4;
+constexpr double kSectionFontMm = 4.6;
+constexpr double kInstructionFontMm = 4.0;
+constexpr double kCodeEm = 0.602;  // every character of DejaVu Sans Mono
+
+// Room a missing point and missing decimals leave after a text.
+double TrailEm(const ColumnPlacement& p) {
+  return p.trail_point * kPointEm + (p.trail - p.trail_point) * kDigitEm;
+}
+
+// Type no larger than `size` at which `text` takes at most `room_mm`.
+double FittedSize(std::string_view text, double em_per_char, double size, double room_mm) {
+  const double em = em_per_char * static_cast<double>(text.size());
+  return em <= 0 ? size : std::min(size, room_mm / em);
+}
+
+void AddHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& heading) {
+  const std::string level = "Level " + std::to_string(sheet.level);
+  AddText(page, level, 0, 7.0, kHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
+  std::string seed_line = "Seed " + std::to_string(sheet.seed);
+  if (!heading.position.empty()) seed_line = heading.position + "  \xc2\xb7  " + seed_line;
+  AddText(page, seed_line, kPrintWidthMm, 7.0, kSeedFontMm, TextAlign::kRight, TextStyle::kPlain);
+  if (!heading.title.empty()) {
+    // After "Level 10" in bold, whose letters run to about 0.72 em.
+    const double title_x = 0.72 * kHeadingFontMm * static_cast<double>(level.size()) + 4.0;
+    const double seed_room = 0.62 * kSeedFontMm * static_cast<double>(seed_line.size());
+    const double room = kPrintWidthMm - title_x - seed_room - 4.0;
+    AddText(page, heading.title, title_x, 7.0, FittedSize(heading.title, 0.72, kTitleFontMm, room),
+            TextAlign::kLeft, TextStyle::kBold);
+  }
+  page.rules.push_back({0, 10.8, kPrintWidthMm, 0.5});
+  AddText(page, "Name ____________________________", 0, 19.0, kPupilFontMm, TextAlign::kLeft,
+          TextStyle::kPlain);
+  AddText(page, "Date ______________", 94.0, 19.0, kPupilFontMm, TextAlign::kLeft,
+          TextStyle::kPlain);
+  AddText(page, "Score ______ / " + std::to_string(QuestionCount(sheet)), kPrintWidthMm,
+          19.0, kPupilFontMm, TextAlign::kRight, TextStyle::kPlain);
+  if (heading.reprint.empty()) return;
+  // At the foot of the page, as long as it needs to be.
+  const std::string reprint_label = "To print this sheet again: ";
+  const double label_mm = 0.52 * kReprintFontMm * static_cast<double>(reprint_label.size());
+  AddText(page, reprint_label, 0, kPrintHeightMm - 1.0, kReprintFontMm, TextAlign::kLeft,
+          TextStyle::kPlain);
+  AddText(page, heading.reprint, label_mm, kPrintHeightMm - 1.0,
+          FittedSize(heading.reprint, kCodeEm, kReprintFontMm, kPrintWidthMm - label_mm),
+          TextAlign::kLeft, TextStyle::kCode);
+}
+
+// "____ / 10" at the right of a section's heading, for its part of the score.
+void AddSectionScore(PrintedPage& page, size_t questions, double right, double top) {
+  AddText(page, "_____ / " + std::to_string(questions), right, top + 5.5, kPupilFontMm * 0.9,
+          TextAlign::kRight, TextStyle::kPlain);
+}
+
+void AddChains(PrintedPage& page, const Sheet& sheet, const ChainSizes& sizes, double top) {
+  const auto chains = ChainTermTexts(sheet);
+  if (chains.empty()) return;
+  AddText(page, std::string(kChainSectionTitle), 0, top + 5.5, kSectionFontMm, TextAlign::kLeft,
+          TextStyle::kBold);
+  AddSectionScore(page, chains.size(), kPrintWidthMm, top);
+  top += kSectionHeadingMm;
+
+  std::vector<NumberColumn> columns;
+  double font = sizes.font_mm;
+  for (const auto& terms : chains) {
+    const NumberColumn& column = columns.emplace_back(PlaceColumn(terms));
+    double widest = 0;
+    for (size_t i = 0; i < terms.size(); ++i) {
+      widest = std::max(widest, NumberWidthEm(terms[i]) + TrailEm(column.placements[i]));
+    }
+    font = std::min(font, FittingFont(widest, sizes.column_mm - 2 * kCellPaddingMm, font));
+  }
+  const double line = sizes.line_mm * font / sizes.font_mm;
+  for (size_t c = 0; c < chains.size(); ++c) {
+    const auto per_row = static_cast<size_t>(sizes.per_row);
+    const size_t block = c / per_row;
+    const double block_top =
+        top + static_cast<double>(block) * (sizes.block_mm + kChainBlockGapMm);
+    const double left = static_cast<double>(c % per_row) * sizes.column_mm;
+    const double right = left + sizes.column_mm - kCellPaddingMm;
+    AddText(page, std::to_string(c + 1), right, block_top + sizes.number_font_mm,
+            sizes.number_font_mm, TextAlign::kRight, TextStyle::kBold);
+    const double terms_top = block_top + sizes.number_row_mm;
+    const auto& terms = chains[c];
+    for (size_t r = 0; r < terms.size(); ++r) {
+      AddText(page, std::string(terms[r]), right - TrailEm(columns[c].placements[r]) * font,
+              terms_top + (static_cast<double>(r) + 0.8) * line, font, TextAlign::kRight,
+              TextStyle::kNumber);
+    }
+    const double rule_y = terms_top + line * static_cast<double>(sizes.block_terms) + 0.8;
+    page.rules.push_back(
+        {left + kCellPaddingMm, rule_y, sizes.column_mm - 2 * kCellPaddingMm, 0.4});
+    // A box under its column; boxes wider than a column under the pair of
+    // columns their chain belongs to, the pair's first chain above.
+    const bool lower = sizes.staggered_boxes && c % 2 == 1;
+    const double slot_left = sizes.staggered_boxes ? left - (lower ? sizes.column_mm : 0) : left;
+    const double box_left =
+        sizes.staggered_boxes
+            ? slot_left + (2 * sizes.column_mm - sizes.box_width_mm) / 2
+            : right - sizes.box_width_mm;  // under the terms, which stand right-aligned
+    const double box_top = rule_y + 2.0 + (lower ? sizes.box_height_mm + 1.5 : 0.0);
+    page.boxes.push_back({box_left, box_top, sizes.box_width_mm, sizes.box_height_mm});
+    if (sizes.staggered_boxes) {
+      // Whose box it is, in its corner.
+      AddText(page, std::to_string(c + 1), box_left + 1.0, box_top + 3.6, 3.2, TextAlign::kLeft,
+              TextStyle::kBold);
+    }
+  }
+}
+
+struct OperationTable {
+  std::string_view title;
+  std::string_view sign;
+  OperationTexts texts;
+  double left_mm, right_mm, box_mm;
+};
+
+void AddOperationTable(PrintedPage& page, const OperationTable& table, const OperationSizes& sizes,
+                       double x, double top) {
+  AddText(page, std::string(table.title), x, top + 5.5, kSectionFontMm, TextAlign::kLeft,
+          TextStyle::kBold);
+  AddSectionScore(page, table.texts.lefts.size(), x + sizes.table_width_mm, top);
+  top += kSectionHeadingMm;
+  double font = sizes.font_mm;
+  for (size_t i = 0; i < table.texts.lefts.size(); ++i) {
+    font = FittingFont(NumberWidthEm(table.texts.lefts[i]), table.left_mm - 2 * kCellPaddingMm,
+                       font);
+    font = FittingFont(NumberWidthEm(table.texts.rights[i]), table.right_mm - 2 * kCellPaddingMm,
+                       font);
+  }
+  const double left_end = x + kIndexColumnMm + table.left_mm;
+  const double right_end = left_end + kSignColumnMm + table.right_mm;
+  const double box_x = right_end + kSignColumnMm;
+  for (size_t i = 0; i < table.texts.lefts.size(); ++i) {
+    const double row_top = top + static_cast<double>(i) * sizes.row_mm;
+    const double baseline = row_top + sizes.row_mm / 2 + 0.36 * font;
+    AddText(page, std::to_string(i + 1) + ".", x + kIndexColumnMm - 1.5, baseline,
+            sizes.index_font_mm, TextAlign::kRight, TextStyle::kPlain);
+    AddText(page, std::string(table.texts.lefts[i]), left_end - kCellPaddingMm, baseline, font,
+            TextAlign::kRight, TextStyle::kNumber);
+    AddText(page, std::string(table.sign), left_end + kSignColumnMm / 2, baseline, font,
+            TextAlign::kCenter, TextStyle::kPlain);
+    AddText(page, std::string(table.texts.rights[i]), right_end - kCellPaddingMm, baseline, font,
+            TextAlign::kRight, TextStyle::kNumber);
+    AddText(page, "=", right_end + kSignColumnMm / 2, baseline, font, TextAlign::kCenter,
+            TextStyle::kPlain);
+    page.boxes.push_back({box_x, row_top + 1.0, table.box_mm - kCellPaddingMm,
+                          sizes.box_height_mm});
+  }
+}
+
+void AddOperations(PrintedPage& page, const Sheet& sheet, const OperationSizes& sizes,
+                   double top) {
+  const OperationTable tables[] = {
+      {kProductSectionTitle, "\xc3\x97", ProductTexts(sheet), sizes.product_left_mm,
+       sizes.product_right_mm, sizes.product_box_mm},
+      {kQuotientSectionTitle, "\xc3\xb7", QuotientTexts(sheet), sizes.quotient_left_mm,
+       sizes.quotient_right_mm, sizes.quotient_box_mm}};
+  top += kSectionGapMm;
+  if (sizes.instruction) {
+    AddText(page, std::string(kRoundingInstruction), 0, top + 4.5, kInstructionFontMm,
+            TextAlign::kLeft, TextStyle::kPlain);
+    top += kInstructionMm;
+  }
+  double x = 0;
+  for (const OperationTable& table : tables) {
+    if (!table.texts.lefts.empty()) AddOperationTable(page, table, sizes, x, top);
+    x += sizes.table_width_mm + kOperationsGapMm;
+  }
+}
+
+}  // namespace
+
+int QuestionCount(const Sheet& sheet) {
+  return static_cast<int>(sheet.chains.size() + sheet.products.size() + sheet.quotients.size());
+}
+
+PrintedPage LayOutSheetPage(const Sheet& sheet, const PageHeading& heading) {
+  PrintedPage page;
+  page.kind = PageKind::kSheet;
+  page.level = sheet.level;
+  page.seed = sheet.seed;
+  const LevelPageSizes& sizes = PageSizesOf(sheet.level);
+  AddHeading(page, sheet, heading);
+  double top = kSheetHeaderMm;
+  AddChains(page, sheet, sizes.chains, top);
+  if (!sheet.chains.empty()) {
+    const int blocks = sizes.chains.blocks;
+    top += kSectionHeadingMm + blocks * sizes.chains.block_mm + (blocks - 1) * kChainBlockGapMm;
+  }
+  if (!sheet.products.empty() || !sheet.quotients.empty()) {
+    // A hand-made record may hold questions its level has not: they get
+    // the sizes of level 1, whose questions are the widest.
+    const OperationSizes& operations =
+        sizes.operations.present ? sizes.operations : PageSizesOf(1).operations;
+    AddOperations(page, sheet, operations, top);
+  }
+  return page;
+}
+
+}  // namespace tovak::page

@@ -1,0 +1,35 @@
+// One sheet placed on its page: the heading (level, optional title, which
+// sheet of the set, the seed and the command that reprints the page), the
+// pupil's lines with the score's total, the chains in columns with a rule and
+// an answer box under each, and at levels 1 to 6 the multiplications and
+// divisions side by side, with the rounding instruction above them at levels
+// 1 to 4. Sizes come from the level (level_page_sizes.h), never from the
+// sheet, except that a hand-made record wider than its level allows gets
+// smaller type instead of running out of its columns.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "layout/printed_page.h"
+#include "sheet.h"
+
+namespace tovak::page {
+
+// Above the multiplications and divisions of levels 1 to 4. Every decimal
+// answer there is its exact value rounded to two places, a half rounded up.
+inline constexpr std::string_view kRoundingInstruction =
+    "Round decimal answers to two places, a half up: 0.125 is 0.13, 0.124 is 0.12.";
+
+struct PageHeading {
+  std::string title;     // may be empty
+  std::string position;  // "Sheet 2 of 30"; empty for a run of one sheet
+  std::string reprint;   // what prints this page again; empty: no such line
+};
+
+PrintedPage LayOutSheetPage(const Sheet& sheet, const PageHeading& heading);
+
+// The number of questions a sheet's score counts.
+int QuestionCount(const Sheet& sheet);
+
+}  // namespace tovak::page

@@ -1,0 +1,189 @@
+#include "pdf/pdf_format.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <string_view>
+
+#include "tovak/tovak.h"
+
+namespace tovak::page {
+namespace {
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr const char* kSansFamily = "DejaVu Sans";
+constexpr const char* kMonoFamily = "DejaVu Sans Mono";
+
+// The family fontconfig gives for `family`; another one when it is missing.
+std::string ResolvedFamily(PangoFontMap* map, PangoContext* context, const char* family) {
+  PangoFontDescription* wanted = pango_font_description_from_string(family);
+  PangoFont* font = pango_font_map_load_font(map, context, wanted);
+  pango_font_description_free(wanted);
+  if (font == nullptr) return {};
+  PangoFontDescription* found = pango_font_describe(font);
+  std::string name = pango_font_description_get_family(found) != nullptr
+                         ? pango_font_description_get_family(found)
+                         : "";
+  pango_font_description_free(found);
+  g_object_unref(font);
+  return name;
+}
+
+}  // namespace
+
+PaperSize PaperSizeOf(Paper paper) {
+  if (paper == Paper::kLetter) return {612.0, 792.0};
+  return {210.0 * kPointsPerMm, 297.0 * kPointsPerMm};  // 595.3 x 841.9
+}
+
+struct PdfWriter::Drawing {
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;
+  PangoLayout* layout = nullptr;
+  PangoFontDescription* fonts[4] = {};  // by TextStyle
+  PaperSize paper{};
+
+  ~Drawing() {
+    for (PangoFontDescription* font : fonts) {
+      if (font != nullptr) pango_font_description_free(font);
+    }
+    if (layout != nullptr) g_object_unref(layout);
+    if (cr != nullptr) cairo_destroy(cr);
+    if (surface != nullptr) cairo_surface_destroy(surface);
+  }
+};
+
+PdfWriter::PdfWriter(PageOptions options, WritePiece write)
+    : PrintedWriter(std::move(options)), write_(std::move(write)) {}
+
+// A document given up before its end is not finished: nothing more goes out.
+PdfWriter::~PdfWriter() {
+  write_failed_ = true;
+  drawing_.reset();
+}
+
+bool PdfWriter::Failed(const std::string& what) {
+  if (error_.empty() && !write_failed_) error_ = what;
+  return false;
+}
+
+bool PdfWriter::StartDocument(const Sheet* first) {
+  auto drawing = std::make_unique<Drawing>();
+  drawing->paper = PaperSizeOf(options().paper.value_or(Paper::kA4));
+  const auto write = [](void* closure, const unsigned char* data,
+                        unsigned int length) -> cairo_status_t {
+    auto* writer = static_cast<PdfWriter*>(closure);
+    if (writer->write_failed_ ||
+        !writer->write_(std::string_view(reinterpret_cast<const char*>(data), length))) {
+      writer->write_failed_ = true;
+      return CAIRO_STATUS_WRITE_ERROR;
+    }
+    return CAIRO_STATUS_SUCCESS;
+  };
+  drawing->surface = cairo_pdf_surface_create_for_stream(write, this, drawing->paper.width_pt,
+                                                         drawing->paper.height_pt);
+  if (cairo_surface_status(drawing->surface) != CAIRO_STATUS_SUCCESS) {
+    return Failed(std::string("cannot make the PDF: ") +
+                  cairo_status_to_string(cairo_surface_status(drawing->surface)));
+  }
+  const std::string title = DocumentTitle(first);
+  cairo_pdf_surface_set_metadata(drawing->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+  cairo_pdf_surface_set_metadata(drawing->surface, CAIRO_PDF_METADATA_CREATOR,
+                                 "tovak " TOVAK_VERSION_STRING);
+  drawing->cr = cairo_create(drawing->surface);
+  drawing->layout = pango_cairo_create_layout(drawing->cr);
+  PangoContext* context = pango_layout_get_context(drawing->layout);
+  // Glyphs at their true widths, not rounded to a device grid: the page
+  // layout reckons with the font's own advances.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  // Positions in user space are millimetres here: rounded to whole units,
+  // as pango does by default, letters would jump by up to half a millimetre.
+  pango_context_set_round_glyph_positions(context, FALSE);
+
+  for (const char* family : {kSansFamily, kMonoFamily}) {
+    if (ResolvedFamily(pango_cairo_font_map_get_default(), context, family) != family) {
+      return Failed(std::string("the PDF needs the font ") + family +
+                    ", which fontconfig does not find (Debian package fonts-dejavu-core)");
+    }
+  }
+  const auto font = [](const char* family, PangoWeight weight) {
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, family);
+    pango_font_description_set_weight(description, weight);
+    return description;
+  };
+  drawing->fonts[static_cast<int>(TextStyle::kNumber)] = font(kSansFamily, PANGO_WEIGHT_NORMAL);
+  drawing->fonts[static_cast<int>(TextStyle::kPlain)] = font(kSansFamily, PANGO_WEIGHT_NORMAL);
+  drawing->fonts[static_cast<int>(TextStyle::kBold)] = font(kSansFamily, PANGO_WEIGHT_BOLD);
+  drawing->fonts[static_cast<int>(TextStyle::kCode)] = font(kMonoFamily, PANGO_WEIGHT_NORMAL);
+  drawing_ = std::move(drawing);
+  return true;
+}
+
+bool PdfWriter::DrawPage(const PrintedPage& page) {
+  if (!drawing_) return false;
+  Drawing& d = *drawing_;
+  cairo_t* cr = d.cr;
+  cairo_save(cr);
+  // Millimetres from the printable area's top left corner, the area in the
+  // middle of the paper.
+  cairo_scale(cr, kPointsPerMm, kPointsPerMm);
+  cairo_translate(cr, (d.paper.width_pt / kPointsPerMm - kPrintWidthMm) / 2,
+                  (d.paper.height_pt / kPointsPerMm - kPrintHeightMm) / 2);
+  pango_cairo_update_layout(cr, d.layout);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+
+  for (const PrintedRule& rule : page.rules) {
+    cairo_rectangle(cr, rule.x_mm, rule.y_mm - rule.thickness_mm / 2, rule.width_mm,
+                    rule.thickness_mm);
+    cairo_fill(cr);
+  }
+  cairo_set_line_width(cr, 0.3);
+  for (const PrintedBox& box : page.boxes) {
+    cairo_rectangle(cr, box.x_mm, box.y_mm, box.width_mm, box.height_mm);
+    cairo_stroke(cr);
+  }
+  for (const PrintedText& text : page.texts) {
+    PangoFontDescription* font = d.fonts[static_cast<int>(text.style)];
+    pango_font_description_set_absolute_size(font, text.size_mm * PANGO_SCALE);
+    pango_layout_set_font_description(d.layout, font);
+    const std::string shown =
+        text.style == TextStyle::kNumber ? NumberAsPrinted(text.text) : text.text;
+    pango_layout_set_text(d.layout, shown.data(), static_cast<int>(shown.size()));
+    PangoRectangle logical;
+    pango_layout_get_extents(d.layout, nullptr, &logical);
+    const double width = static_cast<double>(logical.width) / PANGO_SCALE;
+    const double baseline = static_cast<double>(pango_layout_get_baseline(d.layout)) / PANGO_SCALE;
+    double x = text.x_mm;
+    if (text.align == TextAlign::kRight) x -= width;
+    if (text.align == TextAlign::kCenter) x -= width / 2;
+    cairo_move_to(cr, x, text.baseline_mm - baseline);
+    pango_cairo_show_layout(cr, d.layout);
+  }
+  cairo_restore(cr);
+  cairo_show_page(cr);
+  if (write_failed_) return false;
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+    return Failed(std::string("cannot draw the PDF: ") + cairo_status_to_string(cairo_status(cr)));
+  }
+  return true;
+}
+
+bool PdfWriter::EndDocument() {
+  if (!drawing_) return false;
+  cairo_surface_finish(drawing_->surface);
+  const cairo_status_t status = cairo_surface_status(drawing_->surface);
+  drawing_.reset();
+  if (write_failed_) return false;
+  if (status != CAIRO_STATUS_SUCCESS) {
+    return Failed(std::string("cannot finish the PDF: ") + cairo_status_to_string(status));
+  }
+  return true;
+}
+
+}  // namespace tovak::page
