@@ -142,6 +142,20 @@ done
 run 10 --seed 5 --count 3 --format text --jobs 3
 if cmp -s "$work/stdout" "$work/expected"; then pass; else fail "--jobs 3 text of seeds 5, 6, 7 differs from the golden files"; fi
 
+# Threads that cannot start: under a memory limit that leaves room for about
+# 150 thread stacks, 1,024 jobs run on the threads that started, with the
+# same pages. A sanitizer's shadow memory does not fit such a limit at all;
+# then the case is left out.
+if (ulimit -v 1500000 && "$tovak" --version) >/dev/null 2>&1; then
+  same_time <("$tovak" 10 --seed 5 --count 400 --jobs 1 --format pdf 2>/dev/null) >"$work/one"
+  limited=$( (ulimit -v 1500000 &&
+             "$tovak" 10 --seed 5 --count 400 --jobs 1024 --format pdf 2>"$work/stderr") |
+             same_time /dev/stdin | cmp -s - "$work/one" && echo same)
+  if [[ $limited == same && ! -s $work/stderr ]]; then pass; else
+    fail "--jobs 1024 under a memory limit: $(head -c 300 "$work/stderr")"
+  fi
+fi
+
 # --- seeds: printed, reprintable, consecutive -------------------------------
 run 10 --format json --count 2
 first=$(sed -n '1s/.*"seed":\([0-9]*\).*/\1/p' "$work/stdout")
