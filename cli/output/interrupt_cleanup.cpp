@@ -1,6 +1,7 @@
 #include "output/interrupt_cleanup.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -76,6 +77,17 @@ void RemoveOnInterrupt(int folder, const std::string& name) {
     sigaction(signal_number, &handler, nullptr);
   }
 }
+
+SignalsHeldBack::SignalsHeldBack() {
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (int signal_number : EndingSignals()) sigaddset(&ending, signal_number);
+  // A fault (SIGSEGV and the like) raised by the program itself cannot wait.
+  for (int fault : {SIGILL, SIGTRAP, SIGBUS, SIGFPE, SIGSEGV, SIGSYS}) sigdelset(&ending, fault);
+  pthread_sigmask(SIG_BLOCK, &ending, &previous_);
+}
+
+SignalsHeldBack::~SignalsHeldBack() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
 
 void StopRemovingOnInterrupt() {
   for (int signal_number : EndingSignals()) {

@@ -2,11 +2,14 @@
 # The tovak tool run as a user runs it: exact output for its errors, the
 # library's text for a seed, reprinting by seed, and files that appear
 # whole or not at all.
-# Usage: command_line_test.sh TOVAK GOLDEN_DIR WORK_DIR
+# Usage: command_line_test.sh TOVAK GOLDEN_DIR WORK_DIR [SIGNAL_SHIM]
+# SIGNAL_SHIM: a library to preload that signals the tool the instant its
+# temporary file exists (tests/cli/signal_at_temporary.c).
 set -u
 tovak=$1
 golden=$2
 work=$3
+signal_shim=${4:-}
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -332,6 +335,25 @@ for signal in HUP INT QUIT TERM USR1 USR2 ALRM PIPE VTALRM PROF XCPU XFSZ IO PWR
   fi
   find "$work/interrupted" -mindepth 1 -delete
 done
+# A signal the instant the temporary file exists, before the run could
+# watch for signals: it waits until the run watches, then ends it, and the
+# file goes too.
+if [[ -n $signal_shim ]]; then
+  for signal in TERM INT HUP USR1; do
+    # A sanitizer's runtime wants to be loaded first; the shim intercepts one call.
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 LD_PRELOAD=$signal_shim \
+      TOVAK_TEST_SIGNAL_AT_TEMPORARY=$(kill -l "$signal") \
+      "$tovak" 10 --seed 1 --format html -o "$work/interrupted/early.html" 2>/dev/null &
+    wait $!
+    status=$?
+    if [[ $status -eq $((128 + $(kill -l "$signal"))) && -z $(ls -A "$work/interrupted") ]]; then
+      pass
+    else
+      fail "SIG$signal as the temporary file was made: status $status, left '$(ls -A "$work/interrupted")'"
+    fi
+    find "$work/interrupted" -mindepth 1 -delete
+  done
+fi
 # A signal the caller ignores stays ignored: the run goes on.
 (trap '' USR1; exec "$tovak" 10 --count 10000 --format html -o "$work/interrupted/big.html" 2>/dev/null) &
 pid=$!
