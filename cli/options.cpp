@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "output/message_quoting.h"
+#include "title_text.h"
 
 namespace tovak::cli {
 namespace {
@@ -236,9 +237,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (name == "--title") {
       const auto value = take_value();
       if (!value) return UsageError("option '--title' needs a value");
-      if (value->find_first_of("\n\r") != std::string::npos) {
-        return UsageError("a title is one line");
-      }
+      if (const auto fault = page::TitleFault(*value)) return UsageError(*fault);
       options.title = *value;
     } else {
       return UsageError("unknown option " + QuotedForMessage(argument));

@@ -30,8 +30,11 @@ std::string ReprintCommand(const ReprintOptions& options, int level, uint32_t se
 // "tovak 3 --seed 1037": the terminal's sheet again, on the terminal.
 std::string TerminalReprintCommand(int level, uint32_t seed);
 
-// `word` as one word for a POSIX shell: unchanged when it holds only
-// characters no shell treats specially, else in single quotes.
+// `word` as one word for a shell: unchanged when it holds only characters no
+// shell treats specially, else in single quotes; a word with bytes or
+// characters that do not print as themselves (a file name that is not UTF-8,
+// a control) in bash's $'...' with those bytes as \xHH, which bash, zsh and
+// ksh read back as the same bytes.
 std::string ShellWord(const std::string& word);
 
 }  // namespace tovak::cli

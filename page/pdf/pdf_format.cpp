@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "title_text.h"
 #include "tovak/tovak.h"
 
 namespace tovak::page {
@@ -28,6 +29,26 @@ std::string ResolvedFamily(PangoFontMap* map, PangoContext* context, const char*
   pango_font_description_free(found);
   g_object_unref(font);
   return name;
+}
+
+// pango and cairo take only UTF-8, and cairo fails the whole document on
+// anything else (noncharacters included): what does not print as itself (a
+// byte that is not UTF-8, a control, from a record of any origin) is shown as
+// U+FFFD. Hosts refuse such titles before this (title_text.h).
+std::string Displayable(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = PlainCharacterLength(text.substr(at));
+    if (length == 0) {
+      shown += "\xef\xbf\xbd";
+      ++at;
+    } else {
+      shown += text.substr(at, length);
+      at += length;
+    }
+  }
+  return shown;
 }
 
 }  // namespace
@@ -87,7 +108,7 @@ bool PdfWriter::StartDocument(const Sheet* first) {
     return Failed(std::string("cannot make the PDF: ") +
                   cairo_status_to_string(cairo_surface_status(drawing->surface)));
   }
-  const std::string title = DocumentTitle(first);
+  const std::string title = Displayable(DocumentTitle(first));
   cairo_pdf_surface_set_metadata(drawing->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(drawing->surface, CAIRO_PDF_METADATA_CREATOR,
                                  "tovak " TOVAK_VERSION_STRING);
@@ -153,7 +174,7 @@ bool PdfWriter::DrawPage(const PrintedPage& page) {
     pango_font_description_set_absolute_size(font, text.size_mm * PANGO_SCALE);
     pango_layout_set_font_description(d.layout, font);
     const std::string shown =
-        text.style == TextStyle::kNumber ? NumberAsPrinted(text.text) : text.text;
+        Displayable(text.style == TextStyle::kNumber ? NumberAsPrinted(text.text) : text.text);
     pango_layout_set_text(d.layout, shown.data(), static_cast<int>(shown.size()));
     PangoRectangle logical;
     pango_layout_get_extents(d.layout, nullptr, &logical);

@@ -147,6 +147,24 @@ for page in 1 3; do
 done
 check "[[ \$(cksum <'$work/set/week.pdf') == '$set_before' ]]" "a reprint changed the set it came from"
 
+# A file name is bytes: one that is not UTF-8 (Latin-1 "café") or that holds
+# a character that would reorder the printed line is written, and its
+# reprint line shows it escaped, in a form bash reads back to the same bytes.
+mkdir -p "$work/names"
+for name in "caf$(printf '\xe9')" "$(printf 'week\xe2\x80\xaeb')"; do
+  err=$(cd "$work/names" && "$tovak" 3 --seed 7 -o "$name.pdf" 2>&1)
+  status=$?
+  check "[[ $status -eq 0 && -z \"\$err\" && -s \"\$work/names/\$name.pdf\" ]]" \
+    "a PDF named $(printf '%q' "$name").pdf: status $status, '$err'"
+  command=$(pdftotext -layout "$work/names/$name.pdf" - | sed -n 's/.*To print this sheet again: *//p')
+  check "iconv -f UTF-8 -t UTF-8 <<<\"\$command\" >/dev/null 2>&1 && [[ \$command == *\"\$'\"* ]]" \
+    "the reprint line of $(printf '%q' "$name").pdf is not escaped UTF-8: $command"
+  (cd "$work/names" && tovak() { "$tovak" "$@"; } && eval "$command")
+  again="$work/names/$name-seed7.pdf"
+  check "[[ -f \"\$again\" ]] && [[ \"\$(page_words \"\$again\" 1)\" == \"\$(page_words \"\$work/names/\$name.pdf\" 1)\" ]]" \
+    "reprint '$command' did not write the same page as $(printf '%q' "$name-seed7.pdf")"
+done
+
 # --- failures: one line, no file -------------------------------------------
 err=$("$tovak" 10 --count 50 -o /dev/full 2>&1 >/dev/null --format pdf)
 if [[ $err == "tovak: cannot write '/dev/full': No space left on device" ]]; then pass; else fail "PDF to /dev/full: '$err'"; fi
