@@ -20,6 +20,11 @@ inline constexpr double kWidthMargin = 1.03;
 // The printed width of a number text in em (an upper estimate).
 double NumberWidthEm(std::string_view text);
 
+// The printed width of any text in DejaVu Sans Bold in em (an upper
+// estimate): ASCII at the font's own advances, any other character as wide as
+// the widest (1.2 em, wider than a CJK ideograph or an emoji).
+double BoldTextWidthEm(std::string_view text);
+
 // The largest type up to `max_mm` at which `em` fits `room_mm`.
 double FittingFont(double em, double room_mm, double max_mm);
 

@@ -42,8 +42,12 @@ void AddHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& headin
     const double title_x = 0.72 * kHeadingFontMm * static_cast<double>(level.size()) + 4.0;
     const double seed_room = 0.62 * kSeedFontMm * static_cast<double>(seed_line.size());
     const double room = kPrintWidthMm - title_x - seed_room - 4.0;
-    AddText(page, heading.title, title_x, 7.0, FittedSize(heading.title, 0.72, kTitleFontMm, room),
-            TextAlign::kLeft, TextStyle::kBold);
+    // 0.72 em a byte suits most titles; wide letters ("WWW") need more, and
+    // must not run into the seed line.
+    const double size =
+        std::min(FittedSize(heading.title, 0.72, kTitleFontMm, room),
+                 FittingFont(BoldTextWidthEm(heading.title), room, kTitleFontMm));
+    AddText(page, heading.title, title_x, 7.0, size, TextAlign::kLeft, TextStyle::kBold);
   }
   page.rules.push_back({0, 10.8, kPrintWidthMm, 0.5});
   AddText(page, "Name ____________________________", 0, 19.0, kPupilFontMm, TextAlign::kLeft,

@@ -165,6 +165,20 @@ for name in "caf$(printf '\xe9')" "$(printf 'week\xe2\x80\xaeb')"; do
     "reprint '$command' did not write the same page as $(printf '%q' "$name-seed7.pdf")"
 done
 
+# A long title of wide letters shrinks to its room: it ends before the seed
+# line ("Sheet 1 of 30 · Seed ...") begins.
+# x_of WORD FILE EDGE: the EDGE (xMin or xMax) of WORD's first box on page 1.
+x_of() { pdftotext -f 1 -l 1 -bbox "$2" - | grep -m 1 ">$1</word>" | sed -n "s/.*$3=\"\([0-9.]*\)\".*/\1/p"; }
+mkdir -p "$work/titles"
+for title in WWWWWWWWWWWWWWWWWWWW mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm \
+             "$(printf '\xe4\xb8\x89%.0s' {1..24})"; do
+  "$tovak" 9 --seed 1 --count 30 --title "$title" -o "$work/titles/t.pdf" --force 2>/dev/null
+  title_end=$(x_of "$title" "$work/titles/t.pdf" xMax)
+  seed_start=$(x_of Sheet "$work/titles/t.pdf" xMin)
+  check "[[ -n '$title_end' && -n '$seed_start' ]] && awk 'BEGIN { exit !($title_end < $seed_start) }'" \
+    "title '$title' ends at ${title_end:-?}, past the seed line's start at ${seed_start:-?}"
+done
+
 # --- failures: one line, no file -------------------------------------------
 err=$("$tovak" 10 --count 50 -o /dev/full 2>&1 >/dev/null --format pdf)
 if [[ $err == "tovak: cannot write '/dev/full': No space left on device" ]]; then pass; else fail "PDF to /dev/full: '$err'"; fi
