@@ -23,7 +23,9 @@ std::string PrintedWriter::DocumentTitle(const Sheet* first) const {
 
 bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
   if (!Start(&made.sheet)) return false;
-  if (options_.key != KeyMode::kNone) keys_to_come_.push_back({made.sheet, index, options_.total});
+  if (options_.key != KeyMode::kNone) {
+    keys_to_come_.push_back(KeyOf(made.sheet, index, options_.total));
+  }
   if (options_.key == KeyMode::kOnly) return true;
   PageHeading heading;
   if (options_.title) heading.title = *options_.title;
@@ -34,8 +36,10 @@ bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
 
 bool PrintedWriter::Finish() {
   if (!Start(nullptr)) return false;
-  for (const PrintedPage& page : LayOutKeyPages(keys_to_come_)) {
-    if (!DrawPage(page)) return false;
+  // Each key page is drawn once full: the pages of 10,000 keys never wait
+  // for each other.
+  if (!LayOutKeyPages(keys_to_come_, [&](const PrintedPage& page) { return DrawPage(page); })) {
+    return false;
   }
   keys_to_come_.clear();
   return EndDocument();

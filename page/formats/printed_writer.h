@@ -18,7 +18,7 @@ class PrintedWriter : public SheetWriter {
  public:
   explicit PrintedWriter(PageOptions options) : options_(std::move(options)) {
     if (options_.key != KeyMode::kNone && options_.total > 0) {
-      keys_to_come_.reserve(static_cast<size_t>(options_.total));
+      keys_to_come_.reserve(static_cast<size_t>(options_.total));  // about 350 bytes each
     }
   }
   bool WriteSheet(int index, const MadeSheet& made) final;
@@ -39,7 +39,7 @@ class PrintedWriter : public SheetWriter {
 
   PageOptions options_;
   bool started_ = false;
-  std::vector<KeyedSheet> keys_to_come_;
+  std::vector<SheetKey> keys_to_come_;
 };
 
 }  // namespace tovak::page

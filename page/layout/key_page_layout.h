@@ -6,7 +6,11 @@
 // hold key and sheet together. Keys fill each page before the next begins.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "layout/printed_page.h"
@@ -14,17 +18,44 @@
 
 namespace tovak::page {
 
-// A sheet whose key is to be printed, with its place in the set.
-struct KeyedSheet {
-  Sheet sheet;
-  int index = 0;  // 0-based
-  int total = 1;
+// Up to ten answer texts, held in place.
+class KeyAnswers {
+ public:
+  void push_back(std::string_view text);
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  std::string_view operator[](std::size_t i) const { return {texts_[i].data(), lengths_[i]}; }
+
+ private:
+  static constexpr std::size_t kCapacity = 10;
+  std::array<std::array<char, TOVAK_NUMBER_TEXT_SIZE>, kCapacity> texts_{};
+  std::array<std::uint8_t, kCapacity> lengths_{};
+  std::uint8_t count_ = 0;
 };
 
-// The height of one sheet's key.
-double KeyHeight(const Sheet& sheet);
+// What one sheet's key prints, with its place in the set, and nothing more: a
+// set's keys wait for its end, and a whole sheet (6.7 KB) for each would hold
+// 67 MB for 10,000 sheets where this holds about 3.5 MB.
+struct SheetKey {
+  int level = 0;
+  std::uint32_t seed = 0;
+  int index = 0;  // 0-based
+  int total = 1;
+  KeyAnswers chains;
+  KeyAnswers products;
+  KeyAnswers quotients;
+};
 
-// The keys of `sheets` in order, on as few pages as they fill.
-std::vector<PrintedPage> LayOutKeyPages(std::span<const KeyedSheet> sheets);
+SheetKey KeyOf(const Sheet& sheet, int index, int total);
+
+// The height of one sheet's key.
+double KeyHeight(const SheetKey& key);
+
+// The keys of `keys` in order, on as few pages as they fill, each page handed
+// to `draw` as soon as it is full; false as soon as `draw` fails.
+bool LayOutKeyPages(std::span<const SheetKey> keys,
+                    const std::function<bool(const PrintedPage&)>& draw);
+// The same pages, all at once.
+std::vector<PrintedPage> LayOutKeyPages(std::span<const SheetKey> keys);
 
 }  // namespace tovak::page

@@ -184,10 +184,12 @@ TEST(SheetPageLayout, AHandMadeRecordWiderThanItsLevelGetsSmallerType) {
 }
 
 TEST(KeyPageLayout, KeysFillEachPageInOrderWithEveryAnswer) {
-  std::vector<KeyedSheet> keyed;
+  std::vector<SheetKey> keyed;
+  std::vector<Sheet> keyed_sheets;
   const auto& sheets = RealSheets();
   for (size_t i = 0; i < 40; ++i) {
-    keyed.push_back({sheets[i * 7 % sheets.size()], static_cast<int>(i), 40});
+    keyed_sheets.push_back(sheets[i * 7 % sheets.size()]);
+    keyed.push_back(KeyOf(keyed_sheets.back(), static_cast<int>(i), 40));
   }
   const std::vector<PrintedPage> pages = LayOutKeyPages(keyed);
   size_t next = 0;  // the next sheet whose key is due
@@ -198,13 +200,13 @@ TEST(KeyPageLayout, KeysFillEachPageInOrderWithEveryAnswer) {
       if (t.text.rfind("Answer key", 0) != 0) continue;
       ASSERT_LT(next, keyed.size());
       EXPECT_NE(t.text.find("Sheet " + std::to_string(next + 1) + " of 40"), std::string::npos);
-      EXPECT_NE(t.text.find("Seed " + std::to_string(keyed[next].sheet.seed)), std::string::npos);
-      used += KeyHeight(keyed[next].sheet);
+      EXPECT_NE(t.text.find("Seed " + std::to_string(keyed_sheets[next].seed)), std::string::npos);
+      used += KeyHeight(keyed[next]);
       ++next;
     }
     // Nothing more would have fitted.
     if (next < keyed.size()) {
-      EXPECT_GT(used + KeyHeight(keyed[next].sheet) - 5.0, kPrintHeightMm) << "page " << p;
+      EXPECT_GT(used + KeyHeight(keyed[next]) - 5.0, kPrintHeightMm) << "page " << p;
     }
   }
   EXPECT_EQ(next, keyed.size());
@@ -215,8 +217,7 @@ TEST(KeyPageLayout, KeysFillEachPageInOrderWithEveryAnswer) {
       if (t.style == TextStyle::kNumber) printed.push_back(t.text);
     }
   }
-  for (const KeyedSheet& k : keyed) {
-    const Sheet& r = k.sheet;
+  for (const Sheet& r : keyed_sheets) {
     for (auto answers : {ChainAnswerTexts(r), ProductTexts(r).answers, QuotientTexts(r).answers}) {
       for (std::string_view answer : answers) expected.emplace_back(answer);
     }
