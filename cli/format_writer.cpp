@@ -10,10 +10,14 @@
 namespace tovak::cli {
 
 std::unique_ptr<SheetWriter> WriterForRun(const Options& options, WritePiece write) {
-  page::PageOptions printed{options.key, options.total(), options.paper, options.title,
+  page::PageOptions printed{options.key,
+                            options.total(),
+                            options.paper,
+                            options.title,
                             [reprint = ReprintOptionsOf(options)](int level, uint32_t seed) {
                               return ReprintCommand(reprint, level, seed);
-                            }};
+                            },
+                            "tovak can also write the PDF itself: --format pdf, or -o sheets.pdf."};
   switch (options.format) {
     case Format::kText:
       return std::make_unique<page::TextLineWriter>(std::move(write));
@@ -28,15 +32,6 @@ std::unique_ptr<SheetWriter> WriterForRun(const Options& options, WritePiece wri
   }
   printed.reprint = TerminalReprintCommand;
   return std::make_unique<page::TerminalWriter>(std::move(printed), std::move(write));
-}
-
-std::unique_ptr<SheetWriter> WriterForFormat(Format format, bool key, int total, WritePiece write) {
-  Options options;
-  options.format = format;
-  options.key = key ? KeyMode::kAfter : KeyMode::kNone;
-  options.count = total;
-  options.levels = {1};
-  return WriterForRun(options, std::move(write));
 }
 
 }  // namespace tovak::cli

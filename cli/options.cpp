@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "output/message_quoting.h"
+#include "output/path_parts.h"
 #include "title_text.h"
 
 namespace tovak::cli {
@@ -35,6 +36,9 @@ std::optional<int> ParseWholeNumber(const std::string& text, int most) {
 bool LooksLikeNegativeNumber(const std::string& text) {
   return text.size() > 1 && text[0] == '-' && text[1] >= '0' && text[1] <= '9';
 }
+
+// Why a command line cannot be run (one line), or nothing.
+using Problem = std::optional<std::string>;
 
 ParsedCommandLine UsageError(std::string message) {
   ParsedCommandLine parsed;
@@ -114,9 +118,8 @@ std::optional<Paper> ParsePaper(const std::string& text) {
 }
 
 std::optional<Format> FormatOfFileName(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const size_t dot = path.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::nullopt;
+  const size_t dot = ExtensionStart(path);
+  if (dot == path.size()) return std::nullopt;
   std::string extension = path.substr(dot + 1);
   for (char& c : extension) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   if (extension == "pdf") return Format::kPdf;
@@ -126,19 +129,25 @@ std::optional<Format> FormatOfFileName(const std::string& path) {
   return std::nullopt;
 }
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-  // --help and --version answer whatever else the line holds.
-  for (const std::string& argument : arguments) {
-    if (argument == "--") break;
-    if (argument == "--help" || argument == "-h") return {Action::kHelp, {}, {}};
-  }
-  for (const std::string& argument : arguments) {
-    if (argument == "--") break;
-    if (argument == "--version") return {Action::kVersion, {}, {}};
-  }
+namespace {
 
-  ParsedCommandLine parsed;
-  Options& options = parsed.options;
+// What --help and --version ask for: they answer whatever else the line
+// holds.
+std::optional<Action> HelpOrVersion(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (argument == "--") break;
+    if (argument == "--help" || argument == "-h") return Action::kHelp;
+  }
+  for (const std::string& argument : arguments) {
+    if (argument == "--") break;
+    if (argument == "--version") return Action::kVersion;
+  }
+  return std::nullopt;
+}
+
+// The words of the command line, one by one, into `options`: the first that
+// cannot be read ends the reading with its message.
+Problem ReadArguments(const std::vector<std::string>& arguments, Options& options) {
   bool have_level = false;
   bool options_ended = false;
 
@@ -151,12 +160,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       continue;
     }
     if (!is_option) {
-      if (have_level) return UsageError("unexpected argument " + QuotedForMessage(argument));
+      if (have_level) return Problem("unexpected argument " + QuotedForMessage(argument));
       const auto levels = ParseLevels(argument);
       if (!levels) {
-        return UsageError("LEVEL must be a whole number from 1 to 10 (or up to " +
-                          std::to_string(kMaxLevels) + " of them, as in 7,8,9), not " +
-                          QuotedForMessage(argument));
+        return Problem("LEVEL must be a whole number from 1 to 10 (or up to " +
+                       std::to_string(kMaxLevels) + " of them, as in 7,8,9), not " +
+                       QuotedForMessage(argument));
       }
       options.levels = *levels;
       have_level = true;
@@ -198,56 +207,62 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
     if (name == "--seed") {
       const auto seed = value_as(ParseSeed, "seed must be a 32-bit integer");
-      if (!seed) return UsageError(error);
+      if (!seed) return Problem(error);
       options.seed = *seed == 0 ? std::nullopt : std::optional<uint32_t>(*seed);
     } else if (name == "--format") {
       const auto format = value_as(ParseFormat, "format must be terminal, text, json, html or pdf");
-      if (!format) return UsageError(error);
+      if (!format) return Problem(error);
       options.format = *format;
       options.format_given = true;
     } else if (name == "--count") {
       const auto count = value_as(
           ParseCount, "count must be a whole number from 1 to " + std::to_string(kMaxCount));
-      if (!count) return UsageError(error);
+      if (!count) return Problem(error);
       options.count = *count;
     } else if (name == "--jobs") {
       const auto jobs = value_as(
           ParseJobs, "jobs must be a whole number from 1 to " + std::to_string(kMaxJobs));
-      if (!jobs) return UsageError(error);
+      if (!jobs) return Problem(error);
       options.jobs = *jobs;
     } else if (name == "-o" || name == "--output") {
       const auto value = take_value();
-      if (!value) return UsageError("option " + QuotedForMessage(name) + " needs a value");
-      if (value->empty()) return UsageError("output file name is empty");
+      if (!value) return Problem("option " + QuotedForMessage(name) + " needs a value");
+      if (value->empty()) return Problem("output file name is empty");
       options.output = *value == "-" ? std::nullopt : std::optional<std::string>(*value);
     } else if (name == "--force") {
-      if (!flag(options.force)) return UsageError("option '--force' takes no value");
+      if (!flag(options.force)) return Problem("option '--force' takes no value");
     } else if (name == "--no-key") {
       bool no_key = false;
-      if (!flag(no_key)) return UsageError("option '--no-key' takes no value");
+      if (!flag(no_key)) return Problem("option '--no-key' takes no value");
       options.key = KeyMode::kNone;
     } else if (name == "--key") {
       const auto mode = value_as(ParseKeyMode, "key must be after, none or only");
-      if (!mode) return UsageError(error);
+      if (!mode) return Problem(error);
       options.key = *mode;
     } else if (name == "--paper") {
       const auto paper = value_as(ParsePaper, "paper must be a4 or letter");
-      if (!paper) return UsageError(error);
+      if (!paper) return Problem(error);
       options.paper = *paper;
     } else if (name == "--title") {
       const auto value = take_value();
-      if (!value) return UsageError("option '--title' needs a value");
-      if (const auto fault = page::TitleFault(*value)) return UsageError(*fault);
+      if (!value) return Problem("option '--title' needs a value");
+      if (const auto fault = page::TitleFault(*value)) return Problem(*fault);
       options.title = *value;
     } else {
-      return UsageError("unknown option " + QuotedForMessage(argument));
+      return Problem("unknown option " + QuotedForMessage(argument));
     }
   }
 
-  if (!have_level) return UsageError("missing LEVEL (a whole number from 1 to 10)");
+  if (!have_level) return Problem("missing LEVEL (a whole number from 1 to 10)");
+  return std::nullopt;
+}
+
+// What only the options together decide: the run's size, the format a file
+// name gives, and the options that apply only to some formats.
+Problem CheckAcrossOptions(Options& options) {
   if (options.total() > kMaxCount) {
-    return UsageError("a run makes at most " + std::to_string(kMaxCount) +
-                      " sheets, not " + std::to_string(options.total()));
+    return Problem("a run makes at most " + std::to_string(kMaxCount) + " sheets, not " +
+                   std::to_string(options.total()));
   }
   // The file's extension names the format when --format does not.
   if (options.output) {
@@ -256,23 +271,33 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       if (!options.format_given) {
         options.format = *named;
       } else if (*named != options.format && !text_file) {
-        return UsageError(std::string("--format ") + FormatName(options.format) +
-                          " contradicts the file name " + QuotedForMessage(*options.output));
+        return Problem(std::string("--format ") + FormatName(options.format) +
+                       " contradicts the file name " + QuotedForMessage(*options.output));
       }
     }
   }
   const bool printed_keys = options.format == Format::kTerminal ||
                             options.format == Format::kHtml || options.format == Format::kPdf;
   if (options.key != KeyMode::kAfter && !printed_keys) {
-    return UsageError("--key and --no-key apply only to the terminal, html and pdf formats");
+    return Problem("--key and --no-key apply only to the terminal, html and pdf formats");
   }
   const bool printed = options.format == Format::kPdf || options.format == Format::kHtml;
   if (options.paper && !printed) {
-    return UsageError("--paper applies only to the pdf and html formats");
+    return Problem("--paper applies only to the pdf and html formats");
   }
   if (options.title && !printed) {
-    return UsageError("--title applies only to the pdf and html formats");
+    return Problem("--title applies only to the pdf and html formats");
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  if (const auto action = HelpOrVersion(arguments)) return {*action, {}, {}};
+  ParsedCommandLine parsed;
+  if (auto problem = ReadArguments(arguments, parsed.options)) return UsageError(*problem);
+  if (auto problem = CheckAcrossOptions(parsed.options)) return UsageError(*problem);
   return parsed;
 }
 

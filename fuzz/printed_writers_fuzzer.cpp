@@ -137,8 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     writer = std::make_unique<tovak::page::HtmlWriter>(options, write);
   }
   for (int index = 0; index < sheets; ++index) {
-    MadeSheet made;
-    made.sheet = SheetFrom(input);
+    const MadeSheet made = SheetFrom(input);
     if (!writer->WriteSheet(index, made))
       Fail("sheet " + std::to_string(index) + ": " + writer->error());
   }

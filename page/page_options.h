@@ -27,6 +27,8 @@ struct PageOptions {
   std::optional<Paper> paper;        // absent: the browser's paper (HTML), A4 (PDF)
   std::optional<std::string> title;  // shown on every sheet and in the document's title
   ReprintLine reprint;
+  // HTML: said on screen (never printed) after how to print the document.
+  std::string screen_note;
 };
 
 }  // namespace tovak::page

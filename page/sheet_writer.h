@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "sheet.h"
 
@@ -16,10 +17,10 @@ namespace tovak::page {
 // generation, so a run asks for the one its format prints, not both.
 enum class SheetContent { kRecord, kLibraryText };
 
-struct MadeSheet {
-  Sheet sheet;       // seed always; the questions with SheetContent::kRecord
-  std::string text;  // the library's encoded text with SheetContent::kLibraryText
-};
+// A sheet as a writer receives it: as values (SheetContent::kRecord) or as
+// the library's encoded text (SheetContent::kLibraryText), whichever its
+// content() asks for, never both.
+using MadeSheet = std::variant<Sheet, std::string>;
 
 // A piece of output; returns false to stop (the output failed).
 using WritePiece = std::function<bool(std::string_view)>;

@@ -65,12 +65,12 @@ TEST(PatternHalves, HopelessListsAreThePatternsThatCannotCarryTheSubtractions) {
     InitGenerator(state, 1, StillClock());
     const int64_t limit = state.SettingsOf(c.level).total_limit();
     std::set<std::string> derived;
-    for (const char* pattern : PatternTableOf(c.level)) {
+    for (const char* pattern : PatternsOf(c.level).patterns) {
       const std::string widths = pattern;
       std::vector<bool> minus(widths.size(), false);
       if (!SomePlacementWorks(widths, minus, c.subtracted, 1, limit)) derived.insert(widths);
     }
-    const auto listed = HopelessPatternsOf(c.level);
+    const auto listed = PatternsOf(c.level).hopeless;
     EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), derived) << "level " << c.level;
   }
 }
@@ -103,7 +103,7 @@ TEST(PatternHalves, Level5Seed1648RedrawsItsFirstPicks) {
   first.Seed(1648);
   int picks[kSectionQuestions];
   DrawPatternPicks(first, 48, picks);
-  const auto hopeless = HopelessPatternsOf(5);
+  const auto hopeless = PatternsOf(5).hopeless;
   int fewest_usable = 5;
   for (int base : {0, 5}) {
     int usable = 0;

@@ -62,7 +62,7 @@ void CheckChain(const LevelRules& rules, int q, const std::vector<int64_t>& term
           << terms[k - 1] << " " << terms[k];
     }
   }
-  const auto table = PatternTableOf(rules.level);
+  const auto table = PatternsOf(rules.level).patterns;
   EXPECT_NE(std::find(table.begin(), table.end(), widths), table.end()) << widths;
 
   EXPECT_GT(terms[0], 0);

@@ -32,7 +32,7 @@ TEST(WidthPatterns, EachTableHoldsExactlyTheArrangementsOfItsWidths) {
   };
   for (const Case& c : {Case{5, "3322211", 48}, Case{6, "3222111", 40}, Case{7, "322111", 40},
                         Case{8, "22111", 6}, Case{9, "2111", 4}}) {
-    const auto table = PatternTableOf(c.level);
+    const auto table = PatternsOf(c.level).patterns;
     const std::set<std::string> listed(table.begin(), table.end());
     EXPECT_EQ(table.size(), c.size) << "level " << c.level;
     EXPECT_EQ(listed.size(), table.size()) << "level " << c.level << " repeats a pattern";

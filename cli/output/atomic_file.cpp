@@ -1,15 +1,14 @@
 #include "output/atomic_file.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
-#include <ctime>
 
 #include "output/path_parts.h"
+#include "system_random.h"
 
 namespace tovak::cli {
 namespace {
@@ -25,12 +24,7 @@ mode_t NewFileMode() {
 // clash only costs another try.
 std::string RandomSuffix() {
   uint64_t bits = 0;
-  if (getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
-    timespec now {};
-    clock_gettime(CLOCK_REALTIME, &now);
-    bits = static_cast<uint64_t>(now.tv_nsec) * 0x9e3779b97f4a7c15ull ^
-           static_cast<uint64_t>(getpid()) << 32;
-  }
+  FillRandomBytes(&bits, sizeof bits);
   static constexpr char kAlphabet[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::string suffix;

@@ -1,6 +1,8 @@
-// A path split at its last slash: the folder a name is in, and the name.
+// A path split at its last slash: the folder a name is in, and the name;
+// and the name split at the dot of its extension.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace tovak::cli {
@@ -9,5 +11,10 @@ namespace tovak::cli {
 // with an empty last name.
 std::string FolderOf(const std::string& path);
 std::string LastNameOf(const std::string& path);
+
+// Where the extension of the last name begins: the index of its last dot
+// ("week.v2.pdf": the dot of ".pdf"), or path.size() when the last name has
+// no dot. Folders' dots ("dir.v2/week") are not extensions.
+size_t ExtensionStart(const std::string& path);
 
 }  // namespace tovak::cli

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "output/path_parts.h"
 #include "title_text.h"
 
 namespace tovak::cli {
@@ -18,9 +19,7 @@ bool ShellSafe(char c) {
 // reprint of a reprint) stays as it is.
 std::string ReprintFileName(const std::string& output, uint32_t seed) {
   const std::string mark = "-seed" + std::to_string(seed);
-  const size_t name_start = output.find_last_of('/') + 1;  // npos + 1 is 0
-  size_t dot = output.find_last_of('.');
-  if (dot == std::string::npos || dot <= name_start) dot = output.size();
+  const size_t dot = ExtensionStart(output);
   const std::string stem = output.substr(0, dot);
   if (stem.size() >= mark.size() && stem.compare(stem.size() - mark.size(), mark.size(), mark) == 0) {
     return output;

@@ -17,9 +17,6 @@ uint32_t RandomSeed();
 // 32-bit values, skipping 0 on the wrap.
 uint32_t SeedAt(uint32_t first, int index);
 
-// The seed after `seed`: SeedAt(seed, 1).
-uint32_t NextSeed(uint32_t seed);
-
 // The first seed of the run: the one asked for, or a random seed.
 uint32_t FirstSeed(std::optional<uint32_t> requested);
 

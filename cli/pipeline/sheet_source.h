@@ -39,8 +39,6 @@ class LevelSheetSource final : public SheetSource {
         first_seed_(first_seed),
         count_each_(count_each),
         content_(content) {}
-  LevelSheetSource(int level, uint32_t first_seed, int count, SheetContent content)
-      : LevelSheetSource(std::vector<int>{level}, first_seed, count, content) {}
   int count() const override { return count_each_ * static_cast<int>(levels_.size()); }
   MadeSheet Make(int index) const override;
   // The level of sheet `index`.

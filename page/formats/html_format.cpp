@@ -13,7 +13,9 @@ bool HtmlWriter::StartDocument(const Sheet* first) {
   out += "<meta name=\"generator\" content=\"tovak " TOVAK_VERSION_STRING "\">\n";
   out += "<title>" + HtmlEscaped(title) + "</title>\n<style>" + HtmlStyleSheet(options().paper) +
          "</style>\n</head>\n<body>\n";
-  out += "<p class=\"print-note\">" + HtmlEscaped(kPrintNote) + "</p>\n";
+  std::string note(kPrintNote);
+  if (!options().screen_note.empty()) note += " " + options().screen_note;
+  out += "<p class=\"print-note\">" + HtmlEscaped(note) + "</p>\n";
   return write_(out);
 }
 

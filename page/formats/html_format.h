@@ -13,11 +13,10 @@
 namespace tovak::page {
 
 // On screen only: how to print the document without the browser's
-// headers and footers.
+// headers and footers, followed by the options' screen_note.
 inline constexpr std::string_view kPrintNote =
     "To print: choose A4 or Letter at 100% scale. Each page carries its own margins, so "
-    "switch off the browser's headers and footers (or set its margins to none). "
-    "tovak can also write the PDF itself: --format pdf, or -o sheets.pdf.";
+    "switch off the browser's headers and footers (or set its margins to none).";
 
 class HtmlWriter final : public PrintedWriter {
  public:

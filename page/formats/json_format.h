@@ -25,7 +25,7 @@ class JsonLineWriter final : public SheetWriter {
  public:
   explicit JsonLineWriter(WritePiece write) : write_(std::move(write)) {}
   bool WriteSheet(int /*index*/, const MadeSheet& made) override {
-    return write_(FormatJsonLine(made.sheet));
+    return write_(FormatJsonLine(std::get<Sheet>(made)));
   }
 
  private:

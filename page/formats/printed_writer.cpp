@@ -22,16 +22,15 @@ std::string PrintedWriter::DocumentTitle(const Sheet* first) const {
 }
 
 bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
-  if (!Start(&made.sheet)) return false;
-  if (options_.key != KeyMode::kNone) {
-    keys_to_come_.push_back(KeyOf(made.sheet, index, options_.total));
-  }
+  const auto& sheet = std::get<Sheet>(made);
+  if (!Start(&sheet)) return false;
+  if (options_.key != KeyMode::kNone) keys_to_come_.push_back(KeyOf(sheet, index, options_.total));
   if (options_.key == KeyMode::kOnly) return true;
   PageHeading heading;
   if (options_.title) heading.title = *options_.title;
   if (options_.total > 1) heading.position = SheetPosition(index, options_.total);
-  if (options_.reprint) heading.reprint = options_.reprint(made.sheet.level, made.sheet.seed);
-  return DrawPage(LayOutSheetPage(made.sheet, heading));
+  if (options_.reprint) heading.reprint = options_.reprint(sheet.level, sheet.seed);
+  return DrawPage(LayOutSheetPage(sheet, heading));
 }
 
 bool PrintedWriter::Finish() {

@@ -12,15 +12,16 @@ std::string SheetSeparator() { return "\n" + std::string(kTerminalWidth, '=') + 
 }  // namespace
 
 bool TerminalWriter::WriteSheet(int index, const MadeSheet& made) {
+  const auto& sheet = std::get<Sheet>(made);
   if (options_.key == KeyMode::kOnly) {
     // Only keys: each one as its sheet comes, nothing kept.
-    return (index == 0 || write_(SheetSeparator())) && write_(FormatTerminalKey(made.sheet));
+    return (index == 0 || write_(SheetSeparator())) && write_(FormatTerminalKey(sheet));
   }
   if (index > 0 && !write_(SheetSeparator())) return false;
-  if (options_.key == KeyMode::kAfter) keys_to_come_.push_back(FormatTerminalKey(made.sheet));
+  if (options_.key == KeyMode::kAfter) keys_to_come_.push_back(FormatTerminalKey(sheet));
   const std::string reprint =
-      options_.reprint ? options_.reprint(made.sheet.level, made.sheet.seed) : std::string();
-  return write_(FormatTerminalSheet(made.sheet, reprint));
+      options_.reprint ? options_.reprint(sheet.level, sheet.seed) : std::string();
+  return write_(FormatTerminalSheet(sheet, reprint));
 }
 
 bool TerminalWriter::Finish() {

@@ -3,7 +3,7 @@
 namespace tovak::page {
 
 bool TextLineWriter::WriteSheet(int /*index*/, const MadeSheet& made) {
-  return write_(made.text) && write_("\n");
+  return write_(std::get<std::string>(made)) && write_("\n");
 }
 
 }  // namespace tovak::page

@@ -49,4 +49,13 @@ double FittingFont(double em, double room_mm, double max_mm) {
   return std::min(max_mm, room_mm / (em * kWidthMargin));
 }
 
+double TextWidthMm(std::string_view text, double em_per_char, double size_mm) {
+  return em_per_char * size_mm * static_cast<double>(text.size());
+}
+
+double FittedSize(std::string_view text, double em_per_char, double size_mm, double room_mm) {
+  const double em = em_per_char * static_cast<double>(text.size());
+  return em <= 0 ? size_mm : std::min(size_mm, room_mm / em);
+}
+
 }  // namespace tovak::page

@@ -28,4 +28,19 @@ double BoldTextWidthEm(std::string_view text);
 // The largest type up to `max_mm` at which `em` fits `room_mm`.
 double FittingFont(double em, double room_mm, double max_mm);
 
+// Other texts (headings, titles, the reprint line) are measured by an
+// average width per character of their style, the widest they run to in
+// the texts a sheet prints.
+inline constexpr double kBoldLetterEm = 0.72;   // DejaVu Sans Bold
+inline constexpr double kSeedLineEm = 0.62;     // "Sheet 2 of 30 · Seed 1037"
+inline constexpr double kPlainLetterEm = 0.52;  // DejaVu Sans
+inline constexpr double kCodeEm = 0.602;        // every character of DejaVu Sans Mono
+
+// The width in mm of `text` in type of `size_mm` at `em_per_char`.
+double TextWidthMm(std::string_view text, double em_per_char, double size_mm);
+
+// Type no larger than `size_mm` at which `text`, at `em_per_char`, takes at
+// most `room_mm`.
+double FittedSize(std::string_view text, double em_per_char, double size_mm, double room_mm);
+
 }  // namespace tovak::page

@@ -12,6 +12,10 @@ namespace tovak::page {
 namespace {
 
 constexpr double kKeyHeadingFontMm = 4.2;
+// A key's parts, top to bottom, as both AddKey and KeyHeight count them.
+constexpr double kKeyHeadingMm = 7.0;        // the heading and its rule
+constexpr double kKeySectionTitleMm = 5.0;   // a section's title above its answers
+constexpr double kKeyOperationsGapMm = 3.0;  // between the chains and the tables
 
 void AddKey(PrintedPage& page, const SheetKey& keyed, double top) {
   const LevelPageSizes& sizes = PageSizesOf(keyed.level);
@@ -20,17 +24,17 @@ void AddKey(PrintedPage& page, const SheetKey& keyed, double top) {
   if (keyed.total > 1) {
     heading += SheetPosition(keyed.index, keyed.total) + "  \xc2\xb7  ";
   }
-  heading +=
-      "Level " + std::to_string(keyed.level) + "  \xc2\xb7  Seed " + std::to_string(keyed.seed);
+  heading += "Level " + std::to_string(keyed.level) + "  \xc2\xb7  Seed " +
+             std::to_string(keyed.seed);
   AddText(page, heading, 0, top + 4.6, kKeyHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
   page.rules.push_back({0, top + 6.0, kPrintWidthMm, 0.3});
-  top += 7.0;
+  top += kKeyHeadingMm;
 
   const KeyAnswers& answers = keyed.chains;
   if (!answers.empty()) {
-    AddText(page, std::string(kChainSectionTitle), 0, top + 4.0, k.number_font_mm, TextAlign::kLeft,
-            TextStyle::kBold);
-    top += 5.0;
+    AddText(page, std::string(kChainSectionTitle), 0, top + 4.0, k.number_font_mm,
+            TextAlign::kLeft, TextStyle::kBold);
+    top += kKeySectionTitleMm;
     const ChainSizes& c = sizes.chains;
     const auto per_row = static_cast<size_t>(c.per_row);
     // A hand-made record's answers may be wider than its level's.
@@ -41,7 +45,8 @@ void AddKey(PrintedPage& page, const SheetKey& keyed, double top) {
     for (size_t i = 0; i < answers.size(); ++i) {
       const size_t row = i / per_row;  // the sheet's row of chains
       const double row_top = top + static_cast<double>(row) * k.chain_row_mm;
-      const double right = static_cast<double>(i % per_row + 1) * c.column_mm - kCellPaddingMm;
+      const double right =
+          static_cast<double>(i % per_row + 1) * c.column_mm - kCellPaddingMm;
       AddText(page, std::to_string(i + 1), right, row_top + 4.0, k.number_font_mm,
               TextAlign::kRight, TextStyle::kBold);
       AddText(page, std::string(answers[i]), right, row_top + 9.4, font, TextAlign::kRight,
@@ -54,7 +59,7 @@ void AddKey(PrintedPage& page, const SheetKey& keyed, double top) {
   const KeyAnswers* tables[] = {&keyed.products, &keyed.quotients};
   const std::string_view titles[] = {kProductSectionTitle, kQuotientSectionTitle};
   if (tables[0]->empty() && tables[1]->empty()) return;
-  top += 3.0;
+  top += kKeyOperationsGapMm;
   const double table_width = (kPrintWidthMm - kOperationsGapMm) / 2;
   for (size_t t = 0; t < 2; ++t) {
     const double x = static_cast<double>(t) * (table_width + kOperationsGapMm);
@@ -62,11 +67,12 @@ void AddKey(PrintedPage& page, const SheetKey& keyed, double top) {
     AddText(page, std::string(titles[t]), x, top + 4.0, k.number_font_mm, TextAlign::kLeft,
             TextStyle::kBold);
     for (size_t i = 0; i < tables[t]->size(); ++i) {
-      const double baseline = top + 5.0 + static_cast<double>(i + 1) * k.operation_row_mm - 0.6;
+      const double baseline =
+          top + kKeySectionTitleMm + static_cast<double>(i + 1) * k.operation_row_mm - 0.6;
       AddText(page, std::to_string(i + 1) + ".", x + kIndexColumnMm - 1.5, baseline,
               k.number_font_mm, TextAlign::kRight, TextStyle::kBold);
-      AddText(page, std::string((*tables[t])[i]), x + kIndexColumnMm + k.answer_column_mm, baseline,
-              k.font_mm, TextAlign::kRight, TextStyle::kNumber);
+      AddText(page, std::string((*tables[t])[i]), x + kIndexColumnMm + k.answer_column_mm,
+              baseline, k.font_mm, TextAlign::kRight, TextStyle::kNumber);
     }
   }
 }
@@ -100,8 +106,12 @@ double KeyHeight(const SheetKey& key) {
   const int per_row = sizes.chains.per_row;
   const int chain_rows = (static_cast<int>(key.chains.size()) + per_row - 1) / per_row;
   const int operation_rows = static_cast<int>(std::max(key.products.size(), key.quotients.size()));
-  return 7.0 + (chain_rows > 0 ? 5.0 + chain_rows * sizes.key.chain_row_mm : 0.0) +
-         (operation_rows > 0 ? 3.0 + 5.0 + operation_rows * sizes.key.operation_row_mm : 0.0) + 5.0;
+  const double chains =
+      chain_rows > 0 ? kKeySectionTitleMm + chain_rows * sizes.key.chain_row_mm : 0.0;
+  const double operations = operation_rows > 0 ? kKeyOperationsGapMm + kKeySectionTitleMm +
+                                                     operation_rows * sizes.key.operation_row_mm
+                                               : 0.0;
+  return kKeyHeadingMm + chains + operations + kKeyGapMm;
 }
 
 bool LayOutKeyPages(std::span<const SheetKey> keys,
@@ -111,7 +121,7 @@ bool LayOutKeyPages(std::span<const SheetKey> keys,
   double top = 0;
   for (const SheetKey& key : keys) {
     const double height = KeyHeight(key);
-    if (started && top > 0 && top + height - 5.0 > kPrintHeightMm) {
+    if (started && top > 0 && top + height - kKeyGapMm > kPrintHeightMm) {
       if (!draw(page)) return false;
       page = PrintedPage();
       top = 0;

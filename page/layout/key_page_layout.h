@@ -46,9 +46,13 @@ struct SheetKey {
   KeyAnswers quotients;
 };
 
+// The space between one key and the next; the last key on a page may end
+// closer to the page's foot.
+inline constexpr double kKeyGapMm = 5.0;
+
 SheetKey KeyOf(const Sheet& sheet, int index, int total);
 
-// The height of one sheet's key.
+// The height of one sheet's key, kKeyGapMm after it included.
 double KeyHeight(const SheetKey& key);
 
 // The keys of `keys` in order, on as few pages as they fill, each page handed

@@ -12,8 +12,13 @@ namespace tovak::page {
 inline constexpr double kHandwritingMmPerCharacter = 5.0;
 inline constexpr double kCellPaddingMm = 1.0;  // each side of a number in its column
 
-// The fixed parts of a sheet page, top to bottom.
-inline constexpr double kSheetHeaderMm = 24.0;    // heading, rule, pupil line
+// The fixed parts of a sheet page, top to bottom. The header: the heading's
+// baseline, the rule under it, the pupil's line (name, date, score), and
+// the room the header takes with the space under that line.
+inline constexpr double kHeadingBaselineMm = 7.0;
+inline constexpr double kHeadingRuleMm = 10.8;
+inline constexpr double kPupilLineBaselineMm = 19.0;
+inline constexpr double kSheetHeaderMm = kPupilLineBaselineMm + 5.0;
 inline constexpr double kSheetFooterMm = 6.0;     // the reprint command
 inline constexpr double kSectionHeadingMm = 8.0;  // a section's name
 inline constexpr double kInstructionMm = 7.0;     // the rounding instruction

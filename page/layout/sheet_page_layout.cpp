@@ -18,48 +18,43 @@ constexpr double kReprintFontMm = 3.2;
 constexpr double kPupilFontMm = 4.4;
 constexpr double kSectionFontMm = 4.6;
 constexpr double kInstructionFontMm = 4.0;
-constexpr double kCodeEm = 0.602;  // every character of DejaVu Sans Mono
 
 // Room a missing point and missing decimals leave after a text.
 double TrailEm(const ColumnPlacement& p) {
   return p.trail_point * kPointEm + (p.trail - p.trail_point) * kDigitEm;
 }
 
-// Type no larger than `size` at which `text` takes at most `room_mm`.
-double FittedSize(std::string_view text, double em_per_char, double size, double room_mm) {
-  const double em = em_per_char * static_cast<double>(text.size());
-  return em <= 0 ? size : std::min(size, room_mm / em);
-}
-
 void AddHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& heading) {
   const std::string level = "Level " + std::to_string(sheet.level);
-  AddText(page, level, 0, 7.0, kHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
+  AddText(page, level, 0, kHeadingBaselineMm, kHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
   std::string seed_line = "Seed " + std::to_string(sheet.seed);
   if (!heading.position.empty()) seed_line = heading.position + "  \xc2\xb7  " + seed_line;
-  AddText(page, seed_line, kPrintWidthMm, 7.0, kSeedFontMm, TextAlign::kRight, TextStyle::kPlain);
-  if (!heading.title.empty()) {
-    // After "Level 10" in bold, whose letters run to about 0.72 em.
-    const double title_x = 0.72 * kHeadingFontMm * static_cast<double>(level.size()) + 4.0;
-    const double seed_room = 0.62 * kSeedFontMm * static_cast<double>(seed_line.size());
-    const double room = kPrintWidthMm - title_x - seed_room - 4.0;
-    // 0.72 em a byte suits most titles; wide letters ("WWW") need more, and
-    // must not run into the seed line.
-    const double size =
-        std::min(FittedSize(heading.title, 0.72, kTitleFontMm, room),
-                 FittingFont(BoldTextWidthEm(heading.title), room, kTitleFontMm));
-    AddText(page, heading.title, title_x, 7.0, size, TextAlign::kLeft, TextStyle::kBold);
-  }
-  page.rules.push_back({0, 10.8, kPrintWidthMm, 0.5});
-  AddText(page, "Name ____________________________", 0, 19.0, kPupilFontMm, TextAlign::kLeft,
+  AddText(page, seed_line, kPrintWidthMm, kHeadingBaselineMm, kSeedFontMm, TextAlign::kRight,
           TextStyle::kPlain);
-  AddText(page, "Date ______________", 94.0, 19.0, kPupilFontMm, TextAlign::kLeft,
+  if (!heading.title.empty()) {
+    // After "Level 10" in bold.
+    const double title_x = TextWidthMm(level, kBoldLetterEm, kHeadingFontMm) + 4.0;
+    const double seed_room = TextWidthMm(seed_line, kSeedLineEm, kSeedFontMm);
+    const double room = kPrintWidthMm - title_x - seed_room - 4.0;
+    // kBoldLetterEm a byte suits most titles; wide letters ("WWW") need
+    // more, and must not run into the seed line.
+    const double size =
+        std::min(FittedSize(heading.title, kBoldLetterEm, kTitleFontMm, room),
+                 FittingFont(BoldTextWidthEm(heading.title), room, kTitleFontMm));
+    AddText(page, heading.title, title_x, kHeadingBaselineMm, size, TextAlign::kLeft,
+            TextStyle::kBold);
+  }
+  page.rules.push_back({0, kHeadingRuleMm, kPrintWidthMm, 0.5});
+  AddText(page, "Name ____________________________", 0, kPupilLineBaselineMm, kPupilFontMm,
+          TextAlign::kLeft, TextStyle::kPlain);
+  AddText(page, "Date ______________", 94.0, kPupilLineBaselineMm, kPupilFontMm, TextAlign::kLeft,
           TextStyle::kPlain);
   AddText(page, "Score ______ / " + std::to_string(QuestionCount(sheet)), kPrintWidthMm,
-          19.0, kPupilFontMm, TextAlign::kRight, TextStyle::kPlain);
+          kPupilLineBaselineMm, kPupilFontMm, TextAlign::kRight, TextStyle::kPlain);
   if (heading.reprint.empty()) return;
   // At the foot of the page, as long as it needs to be.
   const std::string reprint_label = "To print this sheet again: ";
-  const double label_mm = 0.52 * kReprintFontMm * static_cast<double>(reprint_label.size());
+  const double label_mm = TextWidthMm(reprint_label, kPlainLetterEm, kReprintFontMm);
   AddText(page, reprint_label, 0, kPrintHeightMm - 1.0, kReprintFontMm, TextAlign::kLeft,
           TextStyle::kPlain);
   AddText(page, heading.reprint, label_mm, kPrintHeightMm - 1.0,

@@ -95,7 +95,8 @@ int BuildChainPair(GeneratorState& state, const ChainLevelProfile& profile, int 
   return 0;
 }
 
-int BuildChainPairs(GeneratorState& state, const ChainLevelProfile& profile) {
+int BuildChainPairs(GeneratorState& state, int level) {
+  const ChainLevelProfile& profile = ChainProfileOf(level);
   for (int s = 0; s < kChainPairs; ++s) {
     if (BuildChainPair(state, profile, s) == -1) return -1;
   }

@@ -16,7 +16,8 @@ constexpr int kFirstSubtractingPair = 3;
 // after state.bounds.chain_pair_attempts failed attempts.
 int BuildChainPair(GeneratorState& state, const ChainLevelProfile& profile, int s);
 
-// The five calls in order; -1 at once when one of them gives up.
-int BuildChainPairs(GeneratorState& state, const ChainLevelProfile& profile);
+// The five calls in order for `level` (1 to 4), with its profile; -1 at once
+// when one of them gives up.
+int BuildChainPairs(GeneratorState& state, int level);
 
 }  // namespace tovak

@@ -16,9 +16,6 @@ constexpr int kHalfSignPasses = 6;
 // The half's chains 3 and 4 carry the subtractions.
 constexpr int kFirstSubtraction = 3;
 
-constexpr const char* kLevel5Hopeless[] = {"1232123", "1212323", "1232321", "1231232", "1232312"};
-constexpr const char* kLevel6Hopeless[] = {"1231212"};
-
 struct HalfProfile {
   std::span<const char* const> patterns;
   std::span<const char* const> hopeless;
@@ -31,8 +28,8 @@ struct HalfProfile {
 
 const HalfProfile& HalfProfileOf(int level) {
   static const HalfProfile kLevel5 = {
-      .patterns = kLevel5Patterns,
-      .hopeless = kLevel5Hopeless,
+      .patterns = PatternsOf(5).patterns,
+      .hopeless = PatternsOf(5).hopeless,
       .terms = 7,
       .grid = {.columns = kHalfChains,
                .rows = 14,
@@ -47,8 +44,8 @@ const HalfProfile& HalfProfileOf(int level) {
       .first_decimal = 5,
   };
   static const HalfProfile kLevel6 = {
-      .patterns = kLevel6Patterns,
-      .hopeless = kLevel6Hopeless,
+      .patterns = PatternsOf(6).patterns,
+      .hopeless = PatternsOf(6).hopeless,
       .terms = 7,
       .grid = {.columns = kHalfChains,
                .rows = 12,
@@ -63,8 +60,8 @@ const HalfProfile& HalfProfileOf(int level) {
       .first_decimal = kSectionQuestions,
   };
   static const HalfProfile kLevel7 = {
-      .patterns = kLevel7Patterns,
-      .hopeless = {},
+      .patterns = PatternsOf(7).patterns,
+      .hopeless = PatternsOf(7).hopeless,
       .terms = 6,
       .grid = {.columns = kHalfChains,
                .rows = 10,
@@ -150,8 +147,6 @@ bool RunHalf(const HalfProfile& profile, RandomSource& random, int32_t limit,
 }
 
 }  // namespace
-
-std::span<const char* const> HopelessPatternsOf(int level) { return HalfProfileOf(level).hopeless; }
 
 int BuildPatternHalves(GeneratorState& state, int level) {
   const HalfProfile& profile = HalfProfileOf(level);

@@ -2,18 +2,9 @@
 // from one shuffled digit grid and accepted only as a whole.
 #pragma once
 
-#include <span>
-
 #include "frame/generator_state.h"
 
 namespace tovak {
-
-// The patterns of `level` (5 to 7) that can never carry the level's
-// subtractions: however the subtracted terms are placed (never first, never
-// neighbours) and whatever values of the pattern's widths with pairwise
-// different leading digits, some running total leaves [0, total_limit).
-// A half needs two patterns outside this list for its two subtraction chains.
-std::span<const char* const> HopelessPatternsOf(int level);
 
 // Fills chains 0 to 9 of the state's worksheet for `level` (5 to 7); the
 // header is the caller's. Returns 0, or -1 when a half has been started

@@ -1,5 +1,7 @@
 #include "chains/short_pattern_chains.h"
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 
 #include "chains/chain_checks.h"
@@ -15,7 +17,12 @@ namespace {
 constexpr int kShortSignPasses = 5;
 constexpr int kSubtractionChains[] = {3, 4, 8, 9};
 
-bool IsSubtractionChain(int q) { return q == 3 || q == 4 || q == 8 || q == 9; }
+constexpr int kSubtractionChainCount = static_cast<int>(std::size(kSubtractionChains));
+
+bool IsSubtractionChain(int q) {
+  return std::find(std::begin(kSubtractionChains), std::end(kSubtractionChains), q) !=
+         std::end(kSubtractionChains);
+}
 
 // How the subtraction chains get their signs.
 enum class ShortSigning {
@@ -38,7 +45,7 @@ struct ShortProfile {
 };
 
 const ShortProfile& ShortProfileOf(int level) {
-  static const ShortProfile kLevel8 = {.patterns = kLevel8Patterns,
+  static const ShortProfile kLevel8 = {.patterns = PatternsOf(8).patterns,
                                        .terms = 5,
                                        .grid = {.columns = kSectionQuestions,
                                                 .rows = 7,
@@ -51,7 +58,7 @@ const ShortProfile& ShortProfileOf(int level) {
                                        .signing = ShortSigning::kMovedAndPlaced,
                                        .subtracted = 2,
                                        .leads_differ_in_place = false};
-  static const ShortProfile kLevel9 = {.patterns = kLevel9Patterns,
+  static const ShortProfile kLevel9 = {.patterns = PatternsOf(9).patterns,
                                        .terms = 4,
                                        .grid = {.columns = kSectionQuestions,
                                                 .rows = 5,
@@ -119,7 +126,7 @@ bool MarkOneCoveredSubtraction(const ShortProfile& profile, RandomSource& random
     ClearSigns(grid, n, 0, kSectionQuestions);
     int marked = 0;
     for (int q : kSubtractionChains) marked += MarkOneCoveredTerm(random, grid.term[q], n);
-    if (marked < 4) return false;
+    if (marked < kSubtractionChainCount) return false;
     if (ChainTotalsWithin(grid, 0, kSectionQuestions, n, limit)) return true;
   }
   return false;

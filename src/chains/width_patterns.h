@@ -37,8 +37,19 @@ inline constexpr const char* kLevel8Patterns[] = {"12112", "12121", "11212",
 
 inline constexpr const char* kLevel9Patterns[] = {"2111", "1211", "1121", "1112"};
 
-// The pattern table of `level` (5 to 9); empty for any other level.
-std::span<const char* const> PatternTableOf(int level);
+// A level's patterns, and those of them that can never carry the level's
+// subtractions: however the subtracted terms are placed (never first, never
+// neighbours) and whatever values of the pattern's widths with pairwise
+// different leading digits, some running total leaves [0, total_limit). The
+// chain sections read them here, and never give a subtraction chain a
+// hopeless pattern.
+struct LevelPatterns {
+  std::span<const char* const> patterns;
+  std::span<const char* const> hopeless;
+};
+
+// The patterns of `level` (5 to 9); both lists empty for any other level.
+const LevelPatterns& PatternsOf(int level);
 
 // One pattern index per chain of a worksheet, chain 0 first: each drawn as
 // Below(table_size), drawn again while it equals the pick of the chain before.

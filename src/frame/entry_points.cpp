@@ -35,8 +35,7 @@ TOVAK_API int GetLevelToStringWithSeed(int level, char* buffer, int seed) {
   if (buffer == nullptr) return 0;
   tovak::GeneratorState state{};
   tovak::Compose(state, level, seed);
-  const Worksheet copy = state.sheet;
-  tovak::EncodeWorksheet(copy, buffer);
+  tovak::EncodeWorksheet(state.sheet, buffer);
   return 0;
 }
 

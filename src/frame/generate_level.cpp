@@ -11,6 +11,10 @@
 namespace tovak {
 namespace {
 
+// Every section is handed the level and reads its own profile of it
+// (ChainProfileOf, the pattern sections' profiles, ProductPlan and
+// QuotientPlan): the frame only orders the sections.
+
 void BuildProductsAndQuotients(GeneratorState& state, int level) {
   const DecimalPositions positions = BuildProductSection(state, level);
   BuildQuotientSection(state, level, positions);
@@ -18,7 +22,7 @@ void BuildProductsAndQuotients(GeneratorState& state, int level) {
 
 // Levels 1 to 4: five chain pairs, then products and quotients.
 int GenerateChainPairLevel(GeneratorState& state, int level) {
-  if (BuildChainPairs(state, ChainProfileOf(level)) == -1) return -1;
+  if (BuildChainPairs(state, level) == -1) return -1;
   BuildProductsAndQuotients(state, level);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "products/operand_types.h"
+#include "products/question_texts.h"
 
 namespace tovak {
 
@@ -23,6 +24,15 @@ struct DecimalPositions {
   int32_t round_down = 0;
   int32_t round_up = 0;
 };
+
+// The form of question `q` of a section: whole, unless the section has
+// `decimals` and q is one of `positions`. The multiplications and the
+// divisions of a sheet share their positions.
+inline DecimalForm DecimalFormAt(int q, bool decimals, const DecimalPositions& positions) {
+  if (decimals && q == positions.round_down) return DecimalForm::kRoundedDown;
+  if (decimals && q == positions.round_up) return DecimalForm::kRoundedUp;
+  return DecimalForm::kWhole;
+}
 
 // CutOperands, then sorts the questions by the tens digit of their product:
 // 0 to 4 (the product with four decimals rounds down to two), or 5 to 9 (it

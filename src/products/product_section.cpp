@@ -56,9 +56,7 @@ void WriteQuestions(Worksheet& sheet, const OperandList& operands, bool decimals
                     const DecimalPositions& positions) {
   sheet.product_count = kSectionQuestions;
   for (int32_t q = 0; q < kSectionQuestions; ++q) {
-    DecimalForm form = DecimalForm::kWhole;
-    if (decimals && q == positions.round_down) form = DecimalForm::kRoundedDown;
-    if (decimals && q == positions.round_up) form = DecimalForm::kRoundedUp;
+    const DecimalForm form = DecimalFormAt(q, decimals, positions);
     WriteProductQuestion(sheet.products[q], operands[2 * q], operands[2 * q + 1], form);
   }
 }

@@ -25,9 +25,7 @@ bool WriteQuotientQuestions(RandomSource& random, Worksheet& sheet, const Operan
   for (int32_t q = 0; q < kSectionQuestions; ++q) {
     const int32_t divisor = operands[2 * q];
     const int32_t quotient = operands[2 * q + 1];
-    DecimalForm form = DecimalForm::kWhole;
-    if (decimals && q == positions.round_down) form = DecimalForm::kRoundedDown;
-    if (decimals && q == positions.round_up) form = DecimalForm::kRoundedUp;
+    const DecimalForm form = DecimalFormAt(q, decimals, positions);
     int32_t offset = 0;
     if (form != DecimalForm::kWhole) {
       const int32_t largest = LargestDividendOffset(divisor);

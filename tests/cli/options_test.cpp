@@ -219,8 +219,8 @@ TEST(CommandLine, RefusesWithOneClearLine) {
 }
 
 TEST(Seeds, ConsecutiveSeedsSkipZeroOnTheWrap) {
-  EXPECT_EQ(NextSeed(5), 6u);
-  EXPECT_EQ(NextSeed(4294967295u), 1u);
+  EXPECT_EQ(SeedAt(5, 1), 6u);
+  EXPECT_EQ(SeedAt(4294967295u, 1), 1u);
   EXPECT_EQ(FirstSeed(42u), 42u);
   EXPECT_NE(FirstSeed(std::nullopt), 0u);
   EXPECT_NE(FirstSeed(0u), 0u);

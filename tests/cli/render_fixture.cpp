@@ -11,6 +11,7 @@
 #include "format_writer.h"
 #include "made_sheets.h"
 #include "record_fixtures.h"
+#include "run_options.h"
 
 int main(int argc, char** argv) {
   using namespace tovak::cli;
@@ -34,11 +35,13 @@ int main(int argc, char** argv) {
     std::cerr << "unknown format " << format << "\n";
     return 2;
   }
-  const auto writer = WriterForFormat(*parsed, format != "html-no-key",
-                                      static_cast<int>(sheets.size()), [](std::string_view piece) {
-                                        std::cout << piece;
-                                        return std::cout.good();
-                                      });
+  const Options options =
+      testing::RunOptions(*parsed, static_cast<int>(sheets.size()),
+                          format == "html-no-key" ? KeyMode::kNone : KeyMode::kAfter);
+  const auto writer = WriterForRun(options, [](std::string_view piece) {
+    std::cout << piece;
+    return std::cout.good();
+  });
   tovak::page::testing::WriteMadeSheets(sheets, *writer);
   return std::cout.good() ? 0 : 1;
 }

@@ -47,6 +47,29 @@ TEST(ReprintCommand, RepeatsWhatChangesThePageAndWritesAFile) {
   }
 }
 
+// The run's file name and the reprint's are split at the same dot: a name
+// whose extension named the run's format names it for the reprint too.
+TEST(ReprintCommand, TheReprintsFileKeepsTheExtensionThatNamedTheFormat) {
+  struct Case {
+    const char* output;
+    const char* reprint_file;
+  };
+  const Case cases[] = {
+      {"week.pdf", "week-seed5.pdf"},
+      {"week.v2.HTML", "week.v2-seed5.HTML"},
+      {"a.b/week.htm", "a.b/week-seed5.htm"},
+      {"out/.pdf", "out/-seed5.pdf"},
+      {".html", "./-seed5.html"},
+  };
+  for (const Case& c : cases) {
+    const ParsedCommandLine parsed = ParseCommandLine({"3", "--seed", "5", "-o", c.output});
+    ASSERT_EQ(parsed.action, Action::kRun) << c.output;
+    const std::string command = ReprintCommand(ReprintOptionsOf(parsed.options), 3, 5);
+    EXPECT_EQ(command, std::string("tovak 3 --seed 5 -o ") + c.reprint_file) << c.output;
+    EXPECT_EQ(FormatOfFileName(c.reprint_file), parsed.options.format) << c.output;
+  }
+}
+
 TEST(ReprintCommand, ShellWordsQuoteEverythingAShellReads) {
   EXPECT_EQ(ShellWord("week-12_v2.pdf"), "week-12_v2.pdf");
   EXPECT_EQ(ShellWord(""), "''");

@@ -15,6 +15,7 @@
 #include "made_sheets.h"
 #include "pipeline/seeds.h"
 #include "record_fixtures.h"
+#include "run_options.h"
 
 #ifndef TOVAK_GOLDEN_DIR
 #error "TOVAK_GOLDEN_DIR must name the folder of golden sheets"
@@ -30,23 +31,28 @@ std::string GoldenText(int level, uint32_t seed) {
 
 constexpr int kLevel = 5;  // chains, products and quotients, all of them keyed
 
-// Golden sheets of seeds 1, 2, 3..., noting in `log` when each is made.
+Sheet GoldenSheet(int level, uint32_t seed) {
+  return read_sheet(page::testing::RecordFromText(GoldenText(level, seed)), seed);
+}
+
+// Golden sheets of seeds 1, 2, 3... in the form `content` asks for, noting in
+// `log` when each is made.
 class LoggingSource final : public SheetSource {
  public:
-  LoggingSource(int count, std::vector<std::string>& log) : count_(count), log_(log) {}
+  LoggingSource(int count, std::vector<std::string>& log, SheetContent content)
+      : count_(count), log_(log), content_(content) {}
   int count() const override { return count_; }
   MadeSheet Make(int index) const override {
     log_.push_back("make " + std::to_string(index));
-    MadeSheet made;
     const auto seed = static_cast<uint32_t>(index + 1);
-    made.text = GoldenText(kLevel, seed);
-    made.sheet = read_sheet(page::testing::RecordFromText(made.text), seed);
-    return made;
+    if (content_ == SheetContent::kLibraryText) return GoldenText(kLevel, seed);
+    return GoldenSheet(kLevel, seed);
   }
 
  private:
   int count_;
   std::vector<std::string>& log_;
+  SheetContent content_;
 };
 
 struct FormatCase {
@@ -67,12 +73,13 @@ TEST(SheetStream, EachSheetIsWrittenBeforeTheNextIsMade) {
   for (const FormatCase& c : kFormats) {
     std::vector<std::string> log;
     std::string output;
-    const auto writer = WriterForFormat(c.format, true, kCount, [&](std::string_view piece) {
-      log.push_back("write " + std::string(piece));
-      output += piece;
-      return true;
-    });
-    const LoggingSource source(kCount, log);
+    const auto writer =
+        WriterForRun(testing::RunOptions(c.format, kCount), [&](std::string_view piece) {
+          log.push_back("write " + std::string(piece));
+          output += piece;
+          return true;
+        });
+    const LoggingSource source(kCount, log, writer->content());
     int sheets_written = 0;
     ASSERT_TRUE(StreamSheets(source, *writer, [&] {
       ++sheets_written;
@@ -104,7 +111,7 @@ TEST(SheetStream, EachSheetIsWrittenBeforeTheNextIsMade) {
 
     // Streamed, the output is what the whole run at once gives.
     std::vector<Sheet> sheets;
-    for (int i = 0; i < kCount; ++i) sheets.push_back(LoggingSource(kCount, log).Make(i).sheet);
+    for (int i = 0; i < kCount; ++i) sheets.push_back(GoldenSheet(kLevel, i + 1u));
     switch (c.format) {
       case Format::kText: {
         std::string lines;
@@ -121,10 +128,11 @@ TEST(SheetStream, EachSheetIsWrittenBeforeTheNextIsMade) {
       case Format::kTerminal:
       case Format::kHtml: {
         std::string whole;
-        const auto at_once = WriterForFormat(c.format, true, kCount, [&](std::string_view piece) {
-          whole += piece;
-          return true;
-        });
+        const auto at_once =
+            WriterForRun(testing::RunOptions(c.format, kCount), [&](std::string_view piece) {
+              whole += piece;
+              return true;
+            });
         ASSERT_TRUE(page::testing::WriteMadeSheets(sheets, *at_once));
         EXPECT_EQ(output, whole);
         break;
@@ -141,12 +149,13 @@ TEST(SheetStream, PdfPagesGoOutAsTheirSheetsAreMade) {
   constexpr int kCount = 4;
   std::vector<std::string> log;
   std::string output;
-  const auto writer = WriterForFormat(Format::kPdf, true, kCount, [&](std::string_view piece) {
-    if (log.empty() || log.back() != "write") log.push_back("write");
-    output += piece;
-    return true;
-  });
-  const LoggingSource source(kCount, log);
+  const auto writer =
+      WriterForRun(testing::RunOptions(Format::kPdf, kCount), [&](std::string_view piece) {
+        if (log.empty() || log.back() != "write") log.push_back("write");
+        output += piece;
+        return true;
+      });
+  const LoggingSource source(kCount, log, writer->content());
   ASSERT_TRUE(StreamSheets(source, *writer, [] { return true; }));
   for (int i = 0; i + 1 < kCount; ++i) {
     const auto made = std::find(log.begin(), log.end(), "make " + std::to_string(i));
@@ -159,9 +168,10 @@ TEST(SheetStream, PdfPagesGoOutAsTheirSheetsAreMade) {
 
   // An output that fails stops the run within a sheet or two.
   log.clear();
-  const auto failing =
-      WriterForFormat(Format::kPdf, true, kCount, [](std::string_view) { return false; });
-  EXPECT_FALSE(StreamSheets(LoggingSource(kCount, log), *failing, [] { return true; }));
+  const auto failing = WriterForRun(testing::RunOptions(Format::kPdf, kCount),
+                                    [](std::string_view) { return false; });
+  EXPECT_FALSE(
+      StreamSheets(LoggingSource(kCount, log, failing->content()), *failing, [] { return true; }));
   EXPECT_LE(log.size(), 2u);
 }
 
@@ -169,10 +179,10 @@ TEST(SheetStream, StopsMakingSheetsOnceTheOutputFails) {
   for (const FormatCase& c : kFormats) {
     std::vector<std::string> log;
     int pieces = 0;
-    const auto writer = WriterForFormat(c.format, true, 5, [&](std::string_view) {
+    const auto writer = WriterForRun(testing::RunOptions(c.format, 5), [&](std::string_view) {
       return ++pieces < 2;  // the second piece fails
     });
-    const LoggingSource source(5, log);
+    const LoggingSource source(5, log, writer->content());
     EXPECT_FALSE(StreamSheets(source, *writer, [] { return true; }));
     EXPECT_LE(log.size(), 2u) << "format " << static_cast<int>(c.format);
     EXPECT_EQ(pieces, 2) << "format " << static_cast<int>(c.format);
@@ -180,35 +190,36 @@ TEST(SheetStream, StopsMakingSheetsOnceTheOutputFails) {
   // A failed flush after a sheet stops the run as well.
   std::vector<std::string> log;
   const auto writer =
-      WriterForFormat(Format::kJson, true, 5, [](std::string_view) { return true; });
-  EXPECT_FALSE(StreamSheets(LoggingSource(5, log), *writer, [] { return false; }));
+      WriterForRun(testing::RunOptions(Format::kJson, 5), [](std::string_view) { return true; });
+  EXPECT_FALSE(
+      StreamSheets(LoggingSource(5, log, writer->content()), *writer, [] { return false; }));
   EXPECT_EQ(log, std::vector<std::string>{"make 0"});
 }
 
 TEST(LevelSheetSource, MakesTheLibrarysSheetOfEachSeedInTheAskedForForm) {
-  const LevelSheetSource texts(10, 5, 3, SheetContent::kLibraryText);
-  const LevelSheetSource records(10, 5, 3, SheetContent::kRecord);
+  const LevelSheetSource texts({10}, 5, 3, SheetContent::kLibraryText);
+  const LevelSheetSource records({10}, 5, 3, SheetContent::kRecord);
   ASSERT_EQ(texts.count(), 3);
   for (int i = 0; i < 3; ++i) {
     const uint32_t seed = 5u + static_cast<uint32_t>(i);
     const MadeSheet text = texts.Make(i);
-    EXPECT_EQ(text.sheet.seed, seed);
-    EXPECT_EQ(text.text, GoldenText(10, seed));
+    ASSERT_TRUE(std::holds_alternative<std::string>(text));
+    EXPECT_EQ(std::get<std::string>(text), GoldenText(10, seed));
     const MadeSheet record = records.Make(i);
-    EXPECT_EQ(record.sheet.seed, seed);
-    EXPECT_TRUE(record.text.empty());
-    EXPECT_EQ(page::FormatJsonLine(record.sheet),
-              page::FormatJsonLine(
-                  read_sheet(page::testing::RecordFromText(GoldenText(10, seed)), seed)));
+    ASSERT_TRUE(std::holds_alternative<Sheet>(record));
+    EXPECT_EQ(std::get<Sheet>(record).seed, seed);
+    EXPECT_EQ(page::FormatJsonLine(std::get<Sheet>(record)),
+              page::FormatJsonLine(GoldenSheet(10, seed)));
   }
   // Out of order, a sheet is the same sheet.
-  EXPECT_EQ(texts.Make(2).text, GoldenText(10, 7));
+  EXPECT_EQ(std::get<std::string>(texts.Make(2)), GoldenText(10, 7));
 }
 
-TEST(Seeds, SeedAtCountsLikeNextSeedAcrossTheWrap) {
+TEST(Seeds, SeedAtCountsOneByOneSkippingZeroAcrossTheWrap) {
+  const auto next = [](uint32_t seed) { return seed == 4294967295u ? 1u : seed + 1; };
   for (uint32_t first : {1u, 5u, 4294967290u, 4294967295u}) {
     uint32_t seed = first;
-    for (int index = 0; index < 20; ++index, seed = NextSeed(seed)) {
+    for (int index = 0; index < 20; ++index, seed = next(seed)) {
       EXPECT_EQ(SeedAt(first, index), seed) << first << " + " << index;
       EXPECT_NE(seed, 0u);
     }

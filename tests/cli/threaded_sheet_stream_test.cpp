@@ -15,6 +15,7 @@
 #include "format_writer.h"
 #include "options.h"
 #include "pipeline/sheet_stream.h"
+#include "run_options.h"
 
 namespace tovak::cli {
 namespace {
@@ -28,10 +29,7 @@ class SlowFirstSource final : public SheetSource {
   MadeSheet Make(int index) const override {
     ++made_;
     std::this_thread::sleep_for(std::chrono::microseconds(200 * ((count_ - index) % 7)));
-    MadeSheet made;
-    made.sheet.seed = static_cast<uint32_t>(index + 1);
-    made.text = "sheet " + std::to_string(index);
-    return made;
+    return "sheet " + std::to_string(index);
   }
   int made() const { return made_; }
 
@@ -46,7 +44,7 @@ class RecordingWriter final : public SheetWriter {
   explicit RecordingWriter(int fail_at = -1) : fail_at_(fail_at) {}
   bool WriteSheet(int index, const MadeSheet& made) override {
     if (index == fail_at_) return false;
-    log.push_back(std::to_string(index) + ":" + made.text);
+    log.push_back(std::to_string(index) + ":" + std::get<std::string>(made));
     return true;
   }
   bool Finish() override {
@@ -125,13 +123,13 @@ TEST(ThreadedSheetStream, LibrarySheetsMatchOneThreadForEveryFormat) {
     std::string outputs[2];
     const int jobs[2] = {1, 4};
     for (int run = 0; run < 2; ++run) {
-      const auto writer = WriterForFormat(format, true, 12, [&](std::string_view piece) {
-        outputs[run] += piece;
-        return true;
-      });
-      const LevelSheetSource source(7, 4294967290u, 12, writer->content());
-      ASSERT_TRUE(StreamSheetsOnThreads(
-          source, *writer, [] { return true; }, jobs[run]));
+      const auto writer =
+          WriterForRun(testing::RunOptions(format, 12), [&](std::string_view piece) {
+            outputs[run] += piece;
+            return true;
+          });
+      const LevelSheetSource source({7}, 4294967290u, 12, writer->content());
+      ASSERT_TRUE(StreamSheetsOnThreads(source, *writer, [] { return true; }, jobs[run]));
     }
     EXPECT_FALSE(outputs[0].empty());
     EXPECT_EQ(outputs[0], outputs[1]) << static_cast<int>(format);

@@ -18,4 +18,12 @@ done
 "$cmake" --install "$work/build" --prefix "$work/prefix" >/dev/null
 installed=$(cd "$work/prefix" && find . -type f | sort)
 [ "$installed" = "./bin/host_example" ] || { echo "installed more than the host:"; echo "$installed"; exit 1; }
-echo "as a sub-project: builds, links, installs nothing of its own"
+# Given no build type, the host keeps none: tovak chooses Release only as the
+# top-level project.
+"$cmake" -S "$source/tests/packaging/subproject" -B "$work/no-build-type" -G "$generator" \
+  -DTOVAK_SOURCE_DIR="$source" >/dev/null
+if grep -q '^CMAKE_BUILD_TYPE:[A-Z]*=.' "$work/no-build-type/CMakeCache.txt"; then
+  echo "tovak set the host's build type:"; grep '^CMAKE_BUILD_TYPE' "$work/no-build-type/CMakeCache.txt"
+  exit 1
+fi
+echo "as a sub-project: builds, links, installs nothing of its own, leaves the build type alone"

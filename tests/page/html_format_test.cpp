@@ -35,7 +35,7 @@ Sheet GoldenSheet(int level, int seed) {
   return read_sheet(GoldenRecord(level, seed), static_cast<uint32_t>(seed));
 }
 
-std::string FormatHtmlDocument(std::span<const Sheet> sheets, bool key) {
+std::string FormatHtmlDocument(std::span<const Sheet> sheets, KeyMode key) {
   return testing::FormatMadeSheets<HtmlWriter>(sheets, testing::TestPageOptions(sheets, key));
 }
 
@@ -49,7 +49,7 @@ std::string Between(const std::string& html, const std::string& begin, const std
 
 TEST(HtmlDocument, IsSelfContainedAndNeedsNoBrowserMargins) {
   const Sheet sheets[] = {GoldenSheet(1, 1), read_sheet(testing::WidestRecord(), 2)};
-  const std::string html = FormatHtmlDocument(sheets, true);
+  const std::string html = FormatHtmlDocument(sheets, KeyMode::kAfter);
   EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
   for (const char* outside : {"<script", "http:", "https:", "src=", "<link", "url(", "@import"}) {
     EXPECT_EQ(html.find(outside), std::string::npos) << outside;
@@ -70,13 +70,13 @@ TEST(HtmlDocument, OneSheetPerPageThenKeysFillingTheirPages) {
       sheets.push_back(GoldenSheet(5, static_cast<int>(i + 1)));
       keyed.push_back(KeyOf(sheets.back(), static_cast<int>(i), static_cast<int>(count)));
     }
-    const std::string html = FormatHtmlDocument(sheets, true);
+    const std::string html = FormatHtmlDocument(sheets, KeyMode::kAfter);
     EXPECT_EQ(Occurrences(html, "<section class=\"page sheet\""), count);
     EXPECT_EQ(Occurrences(html, "<section class=\"page keys\""), LayOutKeyPages(keyed).size());
     EXPECT_EQ(Occurrences(html, ">Answer key"), count);
     EXPECT_GT(html.find("<section class=\"page keys\""),
               html.rfind("<section class=\"page sheet\""));
-    const std::string no_key = FormatHtmlDocument(sheets, false);
+    const std::string no_key = FormatHtmlDocument(sheets, KeyMode::kNone);
     EXPECT_EQ(Occurrences(no_key, "class=\"page keys\""), 0u);
     EXPECT_EQ(Occurrences(no_key, "<section class=\"page sheet\""), count);
     if (count > 1) {
@@ -88,7 +88,7 @@ TEST(HtmlDocument, OneSheetPerPageThenKeysFillingTheirPages) {
 TEST(HtmlDocument, SheetShowsQuestionsAndBoxesAndKeyShowsAnswers) {
   const Worksheet record = GoldenRecord(1, 1);
   const Sheet sheets[] = {read_sheet(record, 1)};
-  const std::string html = FormatHtmlDocument(sheets, true);
+  const std::string html = FormatHtmlDocument(sheets, KeyMode::kAfter);
   const std::string page = Between(html, "<section class=\"page sheet\"", "</section>");
   const std::string key = Between(html, "<section class=\"page keys\"", "</section>");
   ASSERT_FALSE(page.empty());
@@ -134,7 +134,7 @@ TEST(HtmlDocument, TextsAreEscapedAndSubtractionsShowAMinusSign) {
   const Sheet sheets[] = {GoldenSheet(10, 1)};
   std::string html;
   HtmlWriter writer(PageOptions{KeyMode::kNone, 1, Paper::kLetter, "<b>3B</b> & \"friends\"",
-                                [](int, uint32_t) { return "<x> & 'y'"; }},
+                                [](int, uint32_t) { return "<x> & 'y'"; }, "Or ask <us>."},
                     [&](std::string_view piece) {
                       html += piece;
                       return true;
@@ -144,13 +144,15 @@ TEST(HtmlDocument, TextsAreEscapedAndSubtractionsShowAMinusSign) {
   EXPECT_NE(html.find(">&lt;b&gt;3B&lt;/b&gt; &amp; &quot;friends&quot;</span>"), std::string::npos);
   EXPECT_NE(html.find(">&lt;x&gt; &amp; 'y'</span>"), std::string::npos) << html;
   EXPECT_NE(html.find("@page { size: letter; margin: 0; }"), std::string::npos);
+  EXPECT_NE(html.find("headers and footers (or set its margins to none). Or ask &lt;us&gt;.</p>"),
+            std::string::npos);
 }
 
 // A host with no way to print a sheet again gives no reprint line: the
 // page then has no label pointing at nothing.
 TEST(HtmlDocument, WithoutAReprintLineTheSheetHasNone) {
   const Sheet sheets[] = {GoldenSheet(3, 1)};
-  PageOptions options = testing::TestPageOptions(sheets, true);
+  PageOptions options = testing::TestPageOptions(sheets, KeyMode::kAfter);
   options.reprint = nullptr;
   const std::string html = testing::FormatMadeSheets<HtmlWriter>(sheets, options);
   EXPECT_NE(html.find("<section class=\"page sheet\""), std::string::npos);

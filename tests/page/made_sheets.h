@@ -27,8 +27,8 @@ std::string FormatMadeSheets(std::span<const Sheet> sheets, Args&&... args) {
   return out;
 }
 
-// Page options for `sheets` with keys after them or none, and a reprint line
+// Page options for `sheets` with the keys `key` asks for, and a reprint line
 // that names the level and seed ("again: level 3, seed 5").
-PageOptions TestPageOptions(std::span<const Sheet> sheets, bool key);
+PageOptions TestPageOptions(std::span<const Sheet> sheets, KeyMode key);
 
 }  // namespace tovak::page::testing

@@ -206,7 +206,7 @@ TEST(KeyPageLayout, KeysFillEachPageInOrderWithEveryAnswer) {
     }
     // Nothing more would have fitted.
     if (next < keyed.size()) {
-      EXPECT_GT(used + KeyHeight(keyed[next]) - 5.0, kPrintHeightMm) << "page " << p;
+      EXPECT_GT(used + KeyHeight(keyed[next]) - kKeyGapMm, kPrintHeightMm) << "page " << p;
     }
   }
   EXPECT_EQ(next, keyed.size());
@@ -223,6 +223,23 @@ TEST(KeyPageLayout, KeysFillEachPageInOrderWithEveryAnswer) {
     }
   }
   EXPECT_EQ(printed, expected);
+}
+
+// The height the packing counts for a key is the height drawn: its last line
+// ends within one row of the key's foot, the gap after it left clear.
+TEST(KeyPageLayout, AKeysHeightIsWhatItsLayoutDraws) {
+  for (const Sheet& sheet : RealSheets()) {
+    const SheetKey keyed[] = {KeyOf(sheet, 0, 1)};
+    const std::vector<PrintedPage> pages = LayOutKeyPages(keyed);
+    ASSERT_EQ(pages.size(), 1u);
+    double lowest = 0;
+    for (const PrintedText& t : pages[0].texts) lowest = std::max(lowest, t.baseline_mm);
+    const KeySizes& k = PageSizesOf(sheet.level).key;
+    const double foot = KeyHeight(keyed[0]) - kKeyGapMm;
+    EXPECT_LE(lowest, foot) << "level " << sheet.level;
+    EXPECT_GE(lowest, foot - std::max(k.chain_row_mm, k.operation_row_mm))
+        << "level " << sheet.level;
+  }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 namespace tovak::page {
 namespace {
 
-std::string FormatTerminalDocument(std::span<const Sheet> sheets, bool key) {
+std::string FormatTerminalDocument(std::span<const Sheet> sheets, KeyMode key) {
   return testing::FormatMadeSheets<TerminalWriter>(sheets, testing::TestPageOptions(sheets, key));
 }
 
@@ -144,7 +144,7 @@ TEST(TerminalSheet, MixedColumnLinesUpThePoints) {
 
 TEST(TerminalSheet, HeadingCarriesLevelAndSeedAndTheHostsReprintLine) {
   const Sheet sheets[] = {read_sheet(testing::MixedRecord(), 4294967295u)};
-  const std::string text = FormatTerminalDocument(sheets, false);
+  const std::string text = FormatTerminalDocument(sheets, KeyMode::kNone);
   EXPECT_EQ(text.rfind("Level 3 worksheet, seed 4294967295\n"
                        "Reprint: again: level 3, seed 4294967295\nName:",
                        0),
@@ -158,7 +158,7 @@ TEST(TerminalKey, ListsEveryAnswerNumberedAfterAllSheets) {
   const Worksheet first =
       testing::RecordFromText(testing::ReadTextFile(std::string(TOVAK_GOLDEN_DIR) + "/L1_S1.txt"));
   const Sheet sheets[] = {read_sheet(first, 1), read_sheet(testing::MixedRecord(), 2)};
-  const std::string document = FormatTerminalDocument(sheets, true);
+  const std::string document = FormatTerminalDocument(sheets, KeyMode::kAfter);
   const size_t first_key = document.find("Answer key: level 1, seed 1");
   const size_t second_key = document.find("Answer key: level 3, seed 2");
   ASSERT_NE(first_key, std::string::npos);
@@ -170,7 +170,7 @@ TEST(TerminalKey, ListsEveryAnswerNumberedAfterAllSheets) {
   }
   EXPECT_NE(key.find(" 1.   3,172"), std::string::npos) << key;         // first product, aligned
   EXPECT_NE(key.find(" 9.   46  10.   25"), std::string::npos) << key;  // quotients, aligned
-  EXPECT_EQ(FormatTerminalDocument(sheets, false).find("Answer key"), std::string::npos);
+  EXPECT_EQ(FormatTerminalDocument(sheets, KeyMode::kNone).find("Answer key"), std::string::npos);
 }
 
 }  // namespace
