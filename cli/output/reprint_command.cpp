@@ -9,9 +9,9 @@ namespace tovak::cli {
 namespace {
 
 bool ShellSafe(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-         c == '-' || c == '_' || c == '.' || c == '/' || c == ',' || c == '+' || c == ':' ||
-         c == '=' || c == '@' || c == '%';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '_' || c == '.' || c == '/' || c == ',' || c == '+' || c == ':' || c == '=' ||
+         c == '@' || c == '%';
 }
 
 // "week.pdf" becomes "week-seed1037.pdf": the reprint of one page must not
@@ -21,7 +21,8 @@ std::string ReprintFileName(const std::string& output, uint32_t seed) {
   const std::string mark = "-seed" + std::to_string(seed);
   const size_t dot = ExtensionStart(output);
   const std::string stem = output.substr(0, dot);
-  if (stem.size() >= mark.size() && stem.compare(stem.size() - mark.size(), mark.size(), mark) == 0) {
+  if (stem.size() >= mark.size() &&
+      stem.compare(stem.size() - mark.size(), mark.size(), mark) == 0) {
     return output;
   }
   std::string file = stem;
@@ -86,10 +87,10 @@ std::string TerminalReprintCommand(int level, uint32_t seed) {
 
 std::string ReprintCommand(const ReprintOptions& options, int level, uint32_t seed) {
   std::string command = TerminalReprintCommand(level, seed);
-  const std::string file =
-      options.output ? ReprintFileName(*options.output, seed)
-                     : "level" + std::to_string(level) + "-seed" + std::to_string(seed) + "." +
-                           FormatName(options.format);
+  const std::string file = options.output
+                               ? ReprintFileName(*options.output, seed)
+                               : "level" + std::to_string(level) + "-seed" + std::to_string(seed) +
+                                     "." + FormatName(options.format);
   if (FormatOfFileName(file) != options.format) {
     command += std::string(" --format ") + FormatName(options.format);
   }

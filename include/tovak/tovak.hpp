@@ -165,9 +165,12 @@ enum class Rounded { no, down, up };
 
 inline const char* to_string(Rounded rounded) noexcept {
   switch (rounded) {
-    case Rounded::down: return "down";
-    case Rounded::up: return "up";
-    case Rounded::no: break;
+    case Rounded::down:
+      return "down";
+    case Rounded::up:
+      return "up";
+    case Rounded::no:
+      break;
   }
   return "no";
 }
@@ -359,14 +362,14 @@ inline QuestionReading ReadQuestion(const char (&first)[TOVAK_NUMBER_TEXT_SIZE],
 }  // namespace detail
 
 inline Product read_product(const ProductQuestion& question) noexcept {
-  const detail::QuestionReading r = detail::ReadQuestion(
-      question.multiplicand, question.multiplier, question.product, detail::Product);
+  const detail::QuestionReading r = detail::ReadQuestion(question.multiplicand, question.multiplier,
+                                                         question.product, detail::Product);
   return Product{r.first, r.second, r.answer, r.rounded, r.exact};
 }
 
 inline Quotient read_quotient(const QuotientQuestion& question) noexcept {
-  const detail::QuestionReading r = detail::ReadQuestion(
-      question.dividend, question.divisor, question.quotient, detail::Quotient);
+  const detail::QuestionReading r = detail::ReadQuestion(question.dividend, question.divisor,
+                                                         question.quotient, detail::Quotient);
   return Quotient{r.first, r.second, r.answer, r.rounded, r.exact};
 }
 

@@ -24,16 +24,16 @@ void AddKey(PrintedPage& page, const SheetKey& keyed, double top) {
   if (keyed.total > 1) {
     heading += SheetPosition(keyed.index, keyed.total) + "  \xc2\xb7  ";
   }
-  heading += "Level " + std::to_string(keyed.level) + "  \xc2\xb7  Seed " +
-             std::to_string(keyed.seed);
+  heading +=
+      "Level " + std::to_string(keyed.level) + "  \xc2\xb7  Seed " + std::to_string(keyed.seed);
   AddText(page, heading, 0, top + 4.6, kKeyHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
   page.rules.push_back({0, top + 6.0, kPrintWidthMm, 0.3});
   top += kKeyHeadingMm;
 
   const KeyAnswers& answers = keyed.chains;
   if (!answers.empty()) {
-    AddText(page, std::string(kChainSectionTitle), 0, top + 4.0, k.number_font_mm,
-            TextAlign::kLeft, TextStyle::kBold);
+    AddText(page, std::string(kChainSectionTitle), 0, top + 4.0, k.number_font_mm, TextAlign::kLeft,
+            TextStyle::kBold);
     top += kKeySectionTitleMm;
     const ChainSizes& c = sizes.chains;
     const auto per_row = static_cast<size_t>(c.per_row);
@@ -45,8 +45,7 @@ void AddKey(PrintedPage& page, const SheetKey& keyed, double top) {
     for (size_t i = 0; i < answers.size(); ++i) {
       const size_t row = i / per_row;  // the sheet's row of chains
       const double row_top = top + static_cast<double>(row) * k.chain_row_mm;
-      const double right =
-          static_cast<double>(i % per_row + 1) * c.column_mm - kCellPaddingMm;
+      const double right = static_cast<double>(i % per_row + 1) * c.column_mm - kCellPaddingMm;
       AddText(page, std::to_string(i + 1), right, row_top + 4.0, k.number_font_mm,
               TextAlign::kRight, TextStyle::kBold);
       AddText(page, std::string(answers[i]), right, row_top + 9.4, font, TextAlign::kRight,
@@ -71,8 +70,8 @@ void AddKey(PrintedPage& page, const SheetKey& keyed, double top) {
           top + kKeySectionTitleMm + static_cast<double>(i + 1) * k.operation_row_mm - 0.6;
       AddText(page, std::to_string(i + 1) + ".", x + kIndexColumnMm - 1.5, baseline,
               k.number_font_mm, TextAlign::kRight, TextStyle::kBold);
-      AddText(page, std::string((*tables[t])[i]), x + kIndexColumnMm + k.answer_column_mm,
-              baseline, k.font_mm, TextAlign::kRight, TextStyle::kNumber);
+      AddText(page, std::string((*tables[t])[i]), x + kIndexColumnMm + k.answer_column_mm, baseline,
+              k.font_mm, TextAlign::kRight, TextStyle::kNumber);
     }
   }
 }

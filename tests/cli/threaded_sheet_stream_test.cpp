@@ -129,7 +129,8 @@ TEST(ThreadedSheetStream, LibrarySheetsMatchOneThreadForEveryFormat) {
             return true;
           });
       const LevelSheetSource source({7}, 4294967290u, 12, writer->content());
-      ASSERT_TRUE(StreamSheetsOnThreads(source, *writer, [] { return true; }, jobs[run]));
+      ASSERT_TRUE(StreamSheetsOnThreads(
+          source, *writer, [] { return true; }, jobs[run]));
     }
     EXPECT_FALSE(outputs[0].empty());
     EXPECT_EQ(outputs[0], outputs[1]) << static_cast<int>(format);
