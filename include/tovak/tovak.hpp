@@ -18,6 +18,7 @@
 
 #include <tovak/tovak.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -103,8 +104,9 @@ class Number {
   Number() noexcept = default;
   explicit Number(std::string_view text) noexcept {
     length_ = static_cast<std::uint8_t>(text.size() < sizeof text_ ? text.size() : sizeof text_);
-    // An empty view may hold a null pointer, which memcpy must not get.
-    if (length_ != 0) std::memcpy(text_, text.data(), length_);
+    // Not memcpy: an empty view may hold a null pointer, which memcpy must
+    // not get even for no bytes.
+    std::copy_n(text.data(), length_, text_);
     if (const std::optional<Decimal> parsed = parse_decimal(this->text())) {
       value_ = *parsed;
       has_value_ = true;
