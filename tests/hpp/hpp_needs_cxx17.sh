@@ -11,6 +11,6 @@ if "$compiler" -std=c++14 -I"$include" -fsyntax-only "$work/host.cpp" 2>"$work/e
   echo "a C++14 host compiled"; exit 1
 fi
 cat "$work/errors"
-errors=$(grep -c 'error' "$work/errors")
+errors=$(grep -c 'error:' "$work/errors")
 grep -q 'needs C++17' "$work/errors" || { echo "no error says it needs C++17"; exit 1; }
-[ "$errors" -le 2 ] || { echo "$errors error lines, not one"; exit 1; }
+[ "$errors" -eq 1 ] || { echo "$errors errors, not one"; exit 1; }
