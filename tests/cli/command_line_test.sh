@@ -149,7 +149,7 @@ if cmp -s "$work/stdout" "$work/expected"; then pass; else fail "--jobs 3 text o
 # 150 thread stacks, 1,024 jobs run on the threads that started, with the
 # same pages. A sanitizer's shadow memory does not fit such a limit at all;
 # then the case is left out.
-if (ulimit -v 1500000 && "$tovak" --version) >/dev/null 2>&1; then
+if { (ulimit -v 1500000 && "$tovak" --version) >/dev/null 2>&1; } 2>/dev/null; then
   same_time <("$tovak" 10 --seed 5 --count 400 --jobs 1 --format pdf 2>/dev/null) >"$work/one"
   limited=$( (ulimit -v 1500000 &&
              "$tovak" 10 --seed 5 --count 400 --jobs 1024 --format pdf 2>"$work/stderr") |
