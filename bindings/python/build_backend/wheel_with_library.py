@@ -50,7 +50,7 @@ def _build_library(work: Path) -> Tuple[str, Path]:
         raise RuntimeError("building the tovak library needs cmake (Debian: apt-get install cmake)")
     build = work / "build"
     options = ["-DCMAKE_BUILD_TYPE=Release", "-DTOVAK_BUILD_TESTS=OFF", "-DTOVAK_BUILD_CLI=OFF",
-               "-DTOVAK_BUILD_BENCHMARKS=OFF", "-DTOVAK_INSTALL=OFF"]
+               "-DTOVAK_BUILD_BENCHMARKS=OFF", "-DTOVAK_BUILD_PAGE=OFF", "-DTOVAK_INSTALL=OFF"]
     # pip shows this output only when the build fails, or with --verbose.
     subprocess.run([cmake, "-S", str(_SOURCE_TREE), "-B", str(build)] + options,
                    check=True, stdout=sys.stderr)
