@@ -10,14 +10,21 @@
 namespace tovak::cli {
 
 std::unique_ptr<SheetWriter> WriterForRun(const Options& options, WritePiece write) {
-  page::PageOptions printed{options.key,
-                            options.total(),
-                            options.paper,
-                            options.title,
-                            [reprint = ReprintOptionsOf(options)](int level, uint32_t seed) {
-                              return ReprintCommand(reprint, level, seed);
-                            },
-                            "tovak can also write the PDF itself: --format pdf, or -o sheets.pdf."};
+  page::PageOptions printed;
+  printed.key = options.key;
+  printed.total = options.total();
+  printed.paper = options.paper;
+  printed.title = options.title;
+  printed.screen_note = "tovak can also write the PDF itself: --format pdf, or -o sheets.pdf.";
+  printed.reprint = [reprint = ReprintOptionsOf(options)](int level, uint32_t seed,
+                                                          const std::string& title) {
+    ReprintOptions of_sheet = reprint;
+    of_sheet.title = title.empty() ? std::nullopt : std::optional<std::string>(title);
+    return ReprintCommand(of_sheet, level, seed);
+  };
+  printed.classes = options.Classes();
+  printed.date = options.date.value_or("");
+  printed.creation_date = options.creation_date;
   switch (options.format) {
     case Format::kText:
       return std::make_unique<page::TextLineWriter>(std::move(write));
@@ -30,7 +37,9 @@ std::unique_ptr<SheetWriter> WriterForRun(const Options& options, WritePiece wri
     case Format::kTerminal:
       break;
   }
-  printed.reprint = TerminalReprintCommand;
+  printed.reprint = [](int level, uint32_t seed, const std::string&) {
+    return TerminalReprintCommand(level, seed);
+  };
   return std::make_unique<page::TerminalWriter>(std::move(printed), std::move(write));
 }
 

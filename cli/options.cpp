@@ -117,6 +117,34 @@ std::optional<Paper> ParsePaper(const std::string& text) {
   return std::nullopt;
 }
 
+std::optional<std::string> ParseDate(const std::string& text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+  }
+  const int year = std::stoi(text.substr(0, 4));
+  const int month = std::stoi(text.substr(5, 2));
+  const int day = std::stoi(text.substr(8, 2));
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 1 || month < 1 || month > 12 || day < 1) return std::nullopt;
+  if (day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) return std::nullopt;
+  return text;
+}
+
+int Options::total() const {
+  int sheets = 0;
+  for (const page::ClassSheets& group : Classes()) sheets += group.count;
+  return sheets;
+}
+
+std::vector<page::ClassSheets> Options::Classes() const {
+  if (classes_file) return classes;
+  std::vector<page::ClassSheets> groups;
+  for (int level : levels) groups.push_back({title.value_or(""), level, count});
+  return groups;
+}
+
 std::optional<Format> FormatOfFileName(const std::string& path) {
   const size_t dot = ExtensionStart(path);
   if (dot == path.size()) return std::nullopt;
@@ -243,6 +271,25 @@ Problem ReadArguments(const std::vector<std::string>& arguments, Options& option
       const auto paper = value_as(ParsePaper, "paper must be a4 or letter");
       if (!paper) return Problem(error);
       options.paper = *paper;
+    } else if (name == "--classes") {
+      const auto value = take_value();
+      if (!value) return Problem("option '--classes' needs a value");
+      if (value->empty()) return Problem("class list file name is empty");
+      options.classes_file = *value;
+    } else if (name == "--date") {
+      // A value only when it is a day: "--date 3" is today's date and level 3.
+      const bool next_is_day = !inline_value && i + 1 < arguments.size() &&
+                               arguments[i + 1].size() >= 5 && arguments[i + 1][4] == '-' &&
+                               arguments[i + 1][0] >= '0' && arguments[i + 1][0] <= '9';
+      if (inline_value || next_is_day) {
+        const auto date = value_as(ParseDate, "date must be a day written YYYY-MM-DD");
+        if (!date) return Problem(error);
+        options.date = *date;
+        options.date_today = false;
+      } else {
+        options.date_today = true;
+        options.date.reset();
+      }
     } else if (name == "--title") {
       const auto value = take_value();
       if (!value) return Problem("option '--title' needs a value");
@@ -253,14 +300,23 @@ Problem ReadArguments(const std::vector<std::string>& arguments, Options& option
     }
   }
 
-  if (!have_level) return Problem("missing LEVEL (a whole number from 1 to 10)");
+  if (options.classes_file) {
+    if (have_level || options.count != 1 || options.title) {
+      return Problem(
+          "--classes gives each class its level, count and title: "
+          "LEVEL, --count and --title go without it");
+    }
+  } else if (!have_level) {
+    return Problem("missing LEVEL (a whole number from 1 to 10)");
+  }
   return std::nullopt;
 }
 
 // What only the options together decide: the run's size, the format a file
 // name gives, and the options that apply only to some formats.
 Problem CheckAcrossOptions(Options& options) {
-  if (options.total() > kMaxCount) {
+  // A class list counts its own sheets once it is read.
+  if (!options.classes_file && options.total() > kMaxCount) {
     return Problem("a run makes at most " + std::to_string(kMaxCount) + " sheets, not " +
                    std::to_string(options.total()));
   }
@@ -287,6 +343,9 @@ Problem CheckAcrossOptions(Options& options) {
   }
   if (options.title && !printed) {
     return Problem("--title applies only to the pdf and html formats");
+  }
+  if ((options.date || options.date_today) && !printed) {
+    return Problem("--date applies only to the pdf and html formats");
   }
   return std::nullopt;
 }

@@ -29,6 +29,10 @@ struct Options {
   // The levels of the set, in the order given ("7,8,9"); `count` sheets of
   // each, the first level's sheets first.
   std::vector<int> levels;
+  // --classes FILE: a class list (class_list.h) instead of LEVEL, --count
+  // and --title; read into `classes` before the run.
+  std::optional<std::string> classes_file;
+  std::vector<page::ClassSheets> classes;
   std::optional<uint32_t> seed;  // absent (or given as 0): a random seed
   Format format = Format::kTerminal;
   bool format_given = false;  // --format on the command line
@@ -39,9 +43,18 @@ struct Options {
   std::optional<Paper> paper;  // --paper; the PDF is A4 without it
   std::optional<std::string> title;
   std::optional<int> jobs;  // threads making sheets; absent: one per processor
+  // --date: "2026-12-24" as given; --date alone asks for today's date, which
+  // the run fills in here.
+  std::optional<std::string> date;
+  bool date_today = false;
+  // Not from the command line: the date a PDF is stamped with (source_date.h).
+  std::optional<std::string> creation_date;
 
   // Sheets in the whole run.
-  int total() const { return count * static_cast<int>(levels.size()); }
+  int total() const;
+  // The run's classes: those of --classes, else one per level, each of
+  // `count` sheets under --title.
+  std::vector<page::ClassSheets> Classes() const;
 };
 
 enum class Action { kRun, kHelp, kVersion, kUsageError };
@@ -68,6 +81,8 @@ std::optional<Format> ParseFormat(const std::string& text);
 std::optional<std::vector<int>> ParseLevels(const std::string& text);
 std::optional<KeyMode> ParseKeyMode(const std::string& text);
 std::optional<Paper> ParsePaper(const std::string& text);
+// A day written YYYY-MM-DD, checked against the calendar ("2027-02-29" is not).
+std::optional<std::string> ParseDate(const std::string& text);
 // The format a file name's extension names (.pdf, .html, .htm, .json, .txt).
 std::optional<Format> FormatOfFileName(const std::string& path);
 // The option's own word for a format ("pdf").

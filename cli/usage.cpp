@@ -9,11 +9,14 @@ std::string UsageText() {
   return "Usage: tovak LEVEL[,LEVEL...] [--seed N] [--count N] [--jobs N]\n"
          "             [--format terminal|text|json|html|pdf] [-o FILE] [--force]\n"
          "             [--key after|none|only] [--paper a4|letter] [--title TEXT]\n"
+         "             [--date [YYYY-MM-DD]]\n"
+         "       tovak --classes FILE [OPTION]...\n"
          "Try 'tovak --help' for more information.\n";
 }
 
 std::string HelpText() {
   return "Usage: tovak LEVEL[,LEVEL...] [OPTION]...\n"
+         "       tovak --classes FILE [OPTION]...\n"
          "Print worksheets of mental-arithmetic drill (abacus style) with their answers.\n"
          "\n"
          "LEVEL is a whole number from 1 (hardest) to 10 (easiest). Every sheet has ten\n"
@@ -30,7 +33,8 @@ std::string HelpText() {
          "  --seed N      start at seed N, a 32-bit integer (-2147483648 to 4294967295,\n"
          "                negative seeds taken as unsigned). Without it, or with 0, a\n"
          "                random seed is taken from the operating system and printed on\n"
-         "                every sheet (for text and json, on standard error).\n"
+         "                every sheet (on standard error too: for html and pdf with the\n"
+         "                command that prints their keys alone).\n"
          "  --count N     make N sheets of each level; the sheets of a run have\n"
          "                consecutive seeds (at most " +
          std::to_string(kMaxCount) +
@@ -57,7 +61,16 @@ std::string HelpText() {
          "                only   only the keys, for the teacher\n"
          "                (terminal, html and pdf formats)\n"
          "  --paper P     a4 (the PDF's default) or letter (pdf and html formats).\n"
-         "  --title TEXT  a line at the top of every sheet (pdf and html formats).\n"
+         "  --title TEXT  the title of every sheet and key (pdf and html formats), on\n"
+         "                one line or two; a title too long for two is refused.\n"
+         "  --classes FILE\n"
+         "                a set for each class of a school in one run, instead of\n"
+         "                LEVEL, --count and --title: FILE has one class a line, its\n"
+         "                name, level and number of sheets, as in \"3B, 3, 30\" (lines\n"
+         "                starting with # are skipped). Each class's sheets and keys\n"
+         "                carry its name and are counted within it.\n"
+         "  --date [DAY]  print the date on every sheet: today's, or DAY written\n"
+         "                YYYY-MM-DD (pdf and html formats).\n"
          "  -h, --help    print this help and exit.\n"
          "  --version     print the version and exit.\n"
          "\n"
@@ -70,6 +83,8 @@ std::string HelpText() {
          "                                        the keys of the set that began at 1037\n"
          "  tovak 7,8,9 --count 2 -o mixed.pdf    two sheets each of levels 7, 8 and 9\n"
          "  tovak 5 --paper letter -o sheet.html  a sheet for a browser, on Letter\n"
+         "  tovak --classes classes.txt --date -o school.pdf\n"
+         "                                        a set for each class, dated today\n"
          "  tovak 10 --seed 5 --format text       10#1@5@8@14#5@6@1@12#...\n"
          "  tovak 8 --count 3 --format json       three sheets as JSON lines\n"
          "\n"

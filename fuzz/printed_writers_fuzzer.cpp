@@ -7,7 +7,8 @@
 // HTML must not carry markup from any of it.
 //
 // Input bytes: [0] flags (bits 0-1 key mode, bit 2 letter paper, bit 3 paper
-// given, bit 4 a title, bit 5 PDF, bit 6 an output name), [1] sheets (1 to
+// given, bit 4 a title, bit 5 PDF, bit 6 an output name, bit 7 two classes
+// under the title and the name), [1] sheets (1 to
 // 4, low two bits), [2] title length, [3] name length, then the title and the
 // name, then per sheet: a byte whose bit 0 chooses a record of any bytes (the
 // next 2048, zeros past the end) over the library's sheet (a level byte and
@@ -121,9 +122,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   reprint.paper = options.paper;
   reprint.title = options.title;
   if ((flags & 64) != 0) reprint.output = name;
-  options.reprint = [reprint](int level, uint32_t seed) {
-    return tovak::cli::ReprintCommand(reprint, level, seed);
+  options.reprint = [reprint](int level, uint32_t seed, const std::string& class_title) {
+    tovak::cli::ReprintOptions of_sheet = reprint;
+    of_sheet.title = class_title.empty() ? std::nullopt : std::optional<std::string>(class_title);
+    return tovak::cli::ReprintCommand(of_sheet, level, seed);
   };
+  // Two classes, under the title and under the name's bytes.
+  if ((flags & 128) != 0 && sheets > 1) {
+    options.classes = {{title, 3, 1}, {name, 7, sheets - 1}};
+  }
 
   std::string out;
   const auto write = [&out](std::string_view piece) {

@@ -50,6 +50,26 @@ std::string SheetLabel(const Sheet& sheet) {
   return "Level " + std::to_string(sheet.level) + ", seed " + std::to_string(sheet.seed);
 }
 
+std::string JoinedList(const std::vector<std::string>& items) {
+  std::string joined;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) joined += i + 1 == items.size() ? " and " : ", ";
+    joined += items[i];
+  }
+  return joined;
+}
+
+std::string LevelsLabel(const std::vector<int>& levels) {
+  std::vector<std::string> numbers;
+  numbers.reserve(levels.size());
+  for (int level : levels) numbers.push_back(std::to_string(level));
+  return (levels.size() == 1 ? "Level " : "Levels ") + JoinedList(numbers);
+}
+
+std::string DateLine(std::string_view date) {
+  return "Date " + std::string(date.empty() ? kDateBlank : date);
+}
+
 std::string SheetPosition(int index, int total) {
   return "Sheet " + std::to_string(index + 1) + " of " + std::to_string(total);
 }

@@ -16,6 +16,26 @@ inline constexpr std::string_view kChainSectionTitle = "Addition and subtraction
 inline constexpr std::string_view kProductSectionTitle = "Multiplication";
 inline constexpr std::string_view kQuotientSectionTitle = "Division";
 
+// One line above the chains, at every level, for a child to follow.
+inline constexpr std::string_view kChainInstruction =
+    "Add and subtract down each column. Write the answer in the box below it.";
+// Above the multiplications and divisions of levels 1 to 4. Every decimal
+// answer there is its exact value rounded to two places, a half rounded up.
+inline constexpr std::string_view kRoundingInstruction =
+    "Round decimal answers to two places, a half up: 0.125 is 0.13, 0.124 is 0.12.";
+
+// The pupil's lines at the head of a sheet: blanks to write on, or the date
+// the teacher printed the sheet for.
+inline constexpr std::string_view kNameLine = "Name ____________________________";
+inline constexpr std::string_view kTimeLine = "Time ______";
+inline constexpr std::string_view kDateBlank = "______________";
+// The heading of every key.
+inline constexpr std::string_view kAnswerKeyLabel = "Answer key";
+// Before the command at the foot of a sheet.
+inline constexpr std::string_view kReprintLabel = "To print this sheet again: ";
+// "Date ______________", or "Date 2026-12-24" for a sheet printed with a date.
+std::string DateLine(std::string_view date);
+
 // The questions "a op b = answer" of a multiplication or division section.
 struct OperationTexts {
   std::vector<std::string_view> lefts, rights, answers;
@@ -29,6 +49,12 @@ OperationTexts QuotientTexts(const Sheet& sheet);
 
 // "Level 10, seed 5": how a printed page names a sheet.
 std::string SheetLabel(const Sheet& sheet);
+
+// "3B, 5A and 7C": items of a list in running text.
+std::string JoinedList(const std::vector<std::string>& items);
+
+// "Levels 3, 5 and 7": the levels of a mixed set, in its order.
+std::string LevelsLabel(const std::vector<int>& levels);
 
 // "Sheet 2 of 30": where sheet `index` (0-based) stands in a set of `total`.
 std::string SheetPosition(int index, int total);

@@ -65,10 +65,33 @@ std::string EscapedShellWord(std::string_view word) {
   return quoted + "'";
 }
 
+// "week.pdf" becomes "week-key.pdf".
+std::string KeyFileName(const std::string& output) {
+  const size_t name_start = output.find_last_of('/') + 1;  // npos + 1 is 0
+  size_t dot = output.find_last_of('.');
+  if (dot == std::string::npos || dot <= name_start) dot = output.size();
+  return output.substr(0, dot) + "-key" + output.substr(dot);
+}
+
+std::string LevelList(const std::vector<int>& levels) {
+  std::string list;
+  for (int level : levels) {
+    if (!list.empty()) list += ',';
+    list += std::to_string(level);
+  }
+  return list;
+}
+
+// " -o FILE", with a name starting with "-" (which would read as an option)
+// as "./-x.pdf".
+std::string OutputWord(const std::string& file) {
+  return " -o " + ShellWord(!file.empty() && file.front() == '-' ? "./" + file : file);
+}
+
 }  // namespace
 
 ReprintOptions ReprintOptionsOf(const Options& options) {
-  return {options.format, options.paper, options.title, options.output};
+  return {options.format, options.paper, options.title, options.output, options.date};
 }
 
 std::string ShellWord(const std::string& word) {
@@ -95,10 +118,30 @@ std::string ReprintCommand(const ReprintOptions& options, int level, uint32_t se
     command += std::string(" --format ") + FormatName(options.format);
   }
   if (options.paper) command += options.paper == Paper::kLetter ? " --paper letter" : " --paper a4";
+  if (options.date) command += " --date " + *options.date;
   if (options.title) command += " --title " + ShellWord(*options.title);
-  // A name starting with "-" would read as an option: "./-x.pdf" does not.
-  const std::string shown = !file.empty() && file.front() == '-' ? "./" + file : file;
-  return command + " -o " + ShellWord(shown);
+  return command + OutputWord(file);
+}
+
+std::string KeysCommand(const Options& options, uint32_t first_seed) {
+  std::string command = "tovak ";
+  if (options.classes_file) {
+    command += "--classes " + ShellWord(*options.classes_file);
+  } else {
+    command += LevelList(options.levels);
+    if (options.count != 1) command += " --count " + std::to_string(options.count);
+  }
+  command += " --seed " + std::to_string(first_seed);
+  const std::string file = options.output
+                               ? KeyFileName(*options.output)
+                               : "keys-seed" + std::to_string(first_seed) + "." +
+                                     FormatName(options.format);
+  if (FormatOfFileName(file) != options.format) {
+    command += std::string(" --format ") + FormatName(options.format);
+  }
+  if (options.paper) command += options.paper == Paper::kLetter ? " --paper letter" : " --paper a4";
+  if (options.title) command += " --title " + ShellWord(*options.title);
+  return command + " --key only" + OutputWord(file);
 }
 
 }  // namespace tovak::cli

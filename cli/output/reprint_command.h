@@ -18,6 +18,7 @@ struct ReprintOptions {
   std::optional<Paper> paper;
   std::optional<std::string> title;
   std::optional<std::string> output;  // absent: the run wrote to standard output
+  std::optional<std::string> date;    // the day printed on the sheets
 };
 
 ReprintOptions ReprintOptionsOf(const Options& options);
@@ -29,6 +30,11 @@ std::string ReprintCommand(const ReprintOptions& options, int level, uint32_t se
 
 // "tovak 3 --seed 1037": the terminal's sheet again, on the terminal.
 std::string TerminalReprintCommand(int level, uint32_t seed);
+
+// The command that prints the keys of a whole run alone, for the teacher:
+// the run's levels, count, paper and title, its first seed and --key only,
+// into the run's file name with "-key" added ("week-key.pdf").
+std::string KeysCommand(const Options& options, uint32_t first_seed);
 
 // `word` as one word for a shell: unchanged when it holds only characters no
 // shell treats specially, else in single quotes; a word with bytes or

@@ -26,28 +26,30 @@ class SheetSource {
   virtual MadeSheet Make(int index) const = 0;
 };
 
-// The library's sheets of a set: `count_each` sheets of each of `levels`
-// in the order given (all of the first level's sheets first, the way a
-// teacher hands a stack out to each group), on consecutive seeds from
+// The library's sheets of a set: groups of sheets of one level each, in the
+// order given (all of the first group's sheets first, the way a teacher
+// hands a stack out to each class or group), on consecutive seeds from
 // `first_seed` across the whole set, so that every sheet of it has its own
 // seed and reprints alone from its level and seed.
 class LevelSheetSource final : public SheetSource {
  public:
-  LevelSheetSource(std::vector<int> levels, uint32_t first_seed, int count_each,
-                   SheetContent content)
-      : levels_(std::move(levels)),
-        first_seed_(first_seed),
-        count_each_(count_each),
-        content_(content) {}
-  int count() const override { return count_each_ * static_cast<int>(levels_.size()); }
+  struct Group {
+    int level;
+    int count;
+  };
+  LevelSheetSource(std::vector<Group> groups, uint32_t first_seed, SheetContent content);
+  // `count_each` sheets of each of `levels`.
+  LevelSheetSource(const std::vector<int>& levels, uint32_t first_seed, int count_each,
+                   SheetContent content);
+  int count() const override { return count_; }
   MadeSheet Make(int index) const override;
   // The level of sheet `index`.
-  int LevelAt(int index) const { return levels_[static_cast<size_t>(index / count_each_)]; }
+  int LevelAt(int index) const;
 
  private:
-  std::vector<int> levels_;
+  std::vector<Group> groups_;
   uint32_t first_seed_;
-  int count_each_;
+  int count_ = 0;
   SheetContent content_;
 };
 

@@ -13,23 +13,39 @@ bool PrintedWriter::Start(const Sheet* first) {
 
 std::string PrintedWriter::DocumentTitle(const Sheet* first) const {
   std::string title = "tovak worksheet";
-  if (first != nullptr) {
+  const std::vector<int> levels = ClassLevels(options_);
+  if (first != nullptr && levels.size() > 1) {
+    title += "s, " + LevelsLabel(levels) + " from seed " + std::to_string(first->seed);
+  } else if (first != nullptr) {
     title += ", " + SheetLabel(*first);
-    if (options_.total > 1) title += " (" + std::to_string(options_.total) + " sheets)";
   }
-  if (options_.title) title = *options_.title + " - " + title;
+  if (first != nullptr && options_.total > 1) {
+    title += " (" + std::to_string(options_.total) + " sheets)";
+  }
+  const std::vector<std::string> titles = ClassTitles(options_);
+  if (!titles.empty()) {
+    title = JoinedList(titles) + " - " + title;
+  } else if (options_.classes.empty() && options_.title) {
+    title = *options_.title + " - " + title;
+  }
   return title;
 }
 
 bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
   const auto& sheet = std::get<Sheet>(made);
   if (!Start(&sheet)) return false;
-  if (options_.key != KeyMode::kNone) keys_to_come_.push_back(KeyOf(sheet, index, options_.total));
+  const SheetPlace place = PlaceOfSheet(options_, index);
+  if (options_.key != KeyMode::kNone) {
+    keys_to_come_.push_back(KeyOf(sheet, place.index, place.count, place.title));
+  }
   if (options_.key == KeyMode::kOnly) return true;
   PageHeading heading;
-  if (options_.title) heading.title = *options_.title;
-  if (options_.total > 1) heading.position = SheetPosition(index, options_.total);
-  if (options_.reprint) heading.reprint = options_.reprint(sheet.level, sheet.seed);
+  heading.title = place.title;
+  if (place.count > 1) heading.position = SheetPosition(place.index, place.count);
+  if (options_.reprint) {
+    heading.reprint = options_.reprint(sheet.level, sheet.seed, place.title);
+  }
+  heading.date = options_.date;
   return DrawPage(LayOutSheetPage(sheet, heading));
 }
 

@@ -4,6 +4,7 @@
 // A format draws the pages.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@ class PrintedWriter : public SheetWriter {
 
  protected:
   const PageOptions& options() const { return options_; }
-  // The document's title, from the options' title and the run's first sheet (nullptr:
-  // none): "Class 3B - tovak worksheet, Level 10, seed 5 (3 sheets)".
+  // The document's title, from the titles, the levels and the first seed of
+  // the run (nullptr: no sheet): "Class 3B - tovak worksheet, Level 10,
+  // seed 5 (3 sheets)"; a set of classes "3B, 5A and 7C - tovak worksheets,
+  // Levels 3, 5 and 7 from seed 2000 (90 sheets)".
   std::string DocumentTitle(const Sheet* first) const;
   // Before the first page, with the run's first sheet (nullptr: none).
   virtual bool StartDocument(const Sheet* first) = 0;

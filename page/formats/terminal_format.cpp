@@ -20,7 +20,7 @@ bool TerminalWriter::WriteSheet(int index, const MadeSheet& made) {
   if (index > 0 && !write_(SheetSeparator())) return false;
   if (options_.key == KeyMode::kAfter) keys_to_come_.push_back(FormatTerminalKey(sheet));
   const std::string reprint =
-      options_.reprint ? options_.reprint(sheet.level, sheet.seed) : std::string();
+      options_.reprint ? options_.reprint(sheet.level, sheet.seed, std::string()) : std::string();
   return write_(FormatTerminalSheet(sheet, reprint));
 }
 

@@ -57,6 +57,7 @@ void AddChainColumns(std::string& out, const Sheet& sheet) {
   }
 
   AppendLine(out, std::string(kChainSectionTitle));
+  AppendLine(out, std::string(kChainInstruction));
   for (int first = 0; first < count; first += per_row) {
     const int last = std::min(count, first + per_row);
     const auto add_row = [&](auto cell) {
@@ -111,6 +112,18 @@ void AddOperationLines(std::string& out, std::string_view title, std::string_vie
   }
 }
 
+// Whether any answer of the multiplications and divisions is rounded: then
+// the sheet says how, as the printed pages do.
+bool HasRoundedAnswer(const Sheet& sheet) {
+  for (const Product& p : sheet.products) {
+    if (p.rounded != Rounded::no) return true;
+  }
+  for (const Quotient& q : sheet.quotients) {
+    if (q.rounded != Rounded::no) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string FormatTerminalSheet(const Sheet& sheet, const std::string& reprint) {
@@ -118,6 +131,10 @@ std::string FormatTerminalSheet(const Sheet& sheet, const std::string& reprint) 
   AppendLine(out, "Name: ______________________   Date: ____________");
   AppendLine(out, "");
   AddChainColumns(out, sheet);
+  if (HasRoundedAnswer(sheet)) {
+    AppendLine(out, "");
+    AppendLine(out, std::string(kRoundingInstruction));
+  }
   AddOperationLines(out, kProductSectionTitle, "x", ProductTexts(sheet));
   AddOperationLines(out, kQuotientSectionTitle, "/", QuotientTexts(sheet));
   return out;

@@ -20,7 +20,56 @@ double NumberWidthEm(std::string_view text) {
   return em;
 }
 
-double BoldTextWidthEm(std::string_view text) {
+namespace {
+
+// The code point that starts at `text[at]` and how many bytes it takes; a
+// byte that starts no UTF-8 sequence counts as one character.
+char32_t CodePointAt(std::string_view text, size_t at, size_t& length) {
+  const auto byte = static_cast<unsigned char>(text[at]);
+  length = byte < 0x80 ? 1 : byte < 0xe0 ? 2 : byte < 0xf0 ? 3 : 4;
+  if (byte < 0xc0 || at + length > text.size()) {
+    length = 1;
+    return byte;
+  }
+  char32_t code = byte & (0x7f >> length);
+  for (size_t i = 1; i < length; ++i) {
+    code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3f);
+  }
+  return code;
+}
+
+bool IsWide(char32_t c) {
+  return (c >= 0x1100 && c <= 0x115f) || (c >= 0x2e80 && c <= 0xa4cf) ||
+         (c >= 0xac00 && c <= 0xd7a3) || (c >= 0xf900 && c <= 0xfaff) ||
+         (c >= 0xfe30 && c <= 0xfe4f) || (c >= 0xff00 && c <= 0xff60) ||
+         (c >= 0xffe0 && c <= 0xffe6) || (c >= 0x1f300 && c <= 0x1faff) ||
+         (c >= 0x20000 && c <= 0x3fffd);
+}
+
+}  // namespace
+
+double TextWidthEm(std::string_view utf8, bool bold) {
+  double em = 0;
+  for (size_t at = 0, length = 1; at < utf8.size(); at += length) {
+    const char32_t c = CodePointAt(utf8, at, length);
+    if (c == ' ') {
+      em += kPointEm;
+    } else if (c == '_') {
+      em += 0.5;
+    } else if (c >= '0' && c <= '9') {
+      em += bold ? 0.696 : kDigitEm;
+    } else if (IsWide(c)) {
+      em += 1.0;
+    } else if ((c >= 'a' && c <= 'z') || c == '.' || c == ',' || c == ':' || c == '\'') {
+      em += bold ? 0.68 : 0.6;
+    } else {
+      em += bold ? 0.82 : 0.74;  // capitals, signs and letters of other scripts
+    }
+  }
+  return em;
+}
+
+double BoldTextWidthEm(std::string_view utf8) {
   // Advances of DejaVu Sans Bold for U+0020 to U+007E, in thousandths of an
   // em, as pango measures them.
   static constexpr int kAsciiAdvances[95] = {
@@ -31,14 +80,13 @@ double BoldTextWidthEm(std::string_view text) {
       500,  675, 716, 593, 716, 678,  435, 716,  712, 343, 343, 665, 343, 1042, 712, 687,
       716,  716, 493, 595, 478, 712,  652, 924,  645, 652, 582, 712, 365, 712,  838,
   };
-  constexpr double kOtherCharacterEm = 1.2;
   double em = 0;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7f) {
-      em += kAsciiAdvances[byte - 0x20] / 1000.0;
-    } else if ((byte & 0xc0) != 0x80) {  // not a UTF-8 continuation byte
-      em += kOtherCharacterEm;
+  for (size_t at = 0, length = 1; at < utf8.size(); at += length) {
+    const char32_t c = CodePointAt(utf8, at, length);
+    if (c >= 0x20 && c < 0x7f) {
+      em += kAsciiAdvances[c - 0x20] / 1000.0;
+    } else {
+      em += TextWidthEm(utf8.substr(at, length), true);
     }
   }
   return em;
@@ -47,15 +95,6 @@ double BoldTextWidthEm(std::string_view text) {
 double FittingFont(double em, double room_mm, double max_mm) {
   if (em <= 0) return max_mm;
   return std::min(max_mm, room_mm / (em * kWidthMargin));
-}
-
-double TextWidthMm(std::string_view text, double em_per_char, double size_mm) {
-  return em_per_char * size_mm * static_cast<double>(text.size());
-}
-
-double FittedSize(std::string_view text, double em_per_char, double size_mm, double room_mm) {
-  const double em = em_per_char * static_cast<double>(text.size());
-  return em <= 0 ? size_mm : std::min(size_mm, room_mm / em);
 }
 
 }  // namespace tovak::page

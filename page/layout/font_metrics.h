@@ -20,27 +20,20 @@ inline constexpr double kWidthMargin = 1.03;
 // The printed width of a number text in em (an upper estimate).
 double NumberWidthEm(std::string_view text);
 
-// The printed width of any text in DejaVu Sans Bold in em (an upper
-// estimate): ASCII at the font's own advances, any other character as wide as
-// the widest (1.2 em, wider than a CJK ideograph or an emoji).
-double BoldTextWidthEm(std::string_view text);
+// The printed width of a text in DejaVu Sans Bold in em: ASCII at the
+// font's own advances, any other character as TextWidthEm reckons it. Wide
+// letters (W, m) pass TextWidthEm's estimate, which suits most text.
+double BoldTextWidthEm(std::string_view utf8);
+// The printed width of a line of words in em, an upper estimate by
+// character (not byte): digits and spaces as DejaVu Sans has them, small
+// letters and capitals a little wider than its average ones, the wide
+// characters of East Asian scripts one em.
+double TextWidthEm(std::string_view utf8, bool bold);
 
 // The largest type up to `max_mm` at which `em` fits `room_mm`.
 double FittingFont(double em, double room_mm, double max_mm);
 
-// Other texts (headings, titles, the reprint line) are measured by an
-// average width per character of their style, the widest they run to in
-// the texts a sheet prints.
-inline constexpr double kBoldLetterEm = 0.72;   // DejaVu Sans Bold
-inline constexpr double kSeedLineEm = 0.62;     // "Sheet 2 of 30 · Seed 1037"
-inline constexpr double kPlainLetterEm = 0.52;  // DejaVu Sans
-inline constexpr double kCodeEm = 0.602;        // every character of DejaVu Sans Mono
-
-// The width in mm of `text` in type of `size_mm` at `em_per_char`.
-double TextWidthMm(std::string_view text, double em_per_char, double size_mm);
-
-// Type no larger than `size_mm` at which `text`, at `em_per_char`, takes at
-// most `room_mm`.
-double FittedSize(std::string_view text, double em_per_char, double size_mm, double room_mm);
+// Every character of DejaVu Sans Mono, in which the reprint line prints.
+inline constexpr double kCodeEm = 0.602;
 
 }  // namespace tovak::page

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "layout/font_metrics.h"
 #include "layout/level_page_sizes.h"
+#include "layout/line_wrap.h"
 #include "layout/sheet_page_layout.h"
 #include "sheet_texts.h"
 
@@ -16,17 +18,67 @@ constexpr double kKeyHeadingFontMm = 4.2;
 constexpr double kKeyHeadingMm = 7.0;        // the heading and its rule
 constexpr double kKeySectionTitleMm = 5.0;   // a section's title above its answers
 constexpr double kKeyOperationsGapMm = 3.0;  // between the chains and the tables
+constexpr double kKeyDetailFontMm = 3.6;
+constexpr double kKeyTitleMinMm = 10.0 * 25.4 / 72;  // 10 pt, as on the sheets
+constexpr double kKeyTitleLineMm = 4.8;
+constexpr std::string_view kSeparator = "  \xc2\xb7  ";
+
+// "Answer key" and the title at the left, bold; which sheet, level and seed
+// at the right. A title with no room there takes lines of its own under it.
+struct KeyHeading {
+  std::string label;    // "Answer key  ·  Class 3B", or "Answer key"
+  std::string details;  // "Sheet 2 of 30  ·  Level 3  ·  Seed 1037"
+  double title_size_mm = kKeyHeadingFontMm;
+  std::vector<std::string> title_lines;  // under the heading's line
+};
+
+KeyHeading KeyHeadingOf(const SheetKey& keyed) {
+  KeyHeading h;
+  h.label = std::string(kAnswerKeyLabel);
+  if (keyed.total > 1)
+    h.details = SheetPosition(keyed.index, keyed.total) + std::string(kSeparator);
+  h.details += "Level " + std::to_string(keyed.level) + std::string(kSeparator) + "Seed " +
+               std::to_string(keyed.seed);
+  if (keyed.title.empty()) return h;
+  const std::string on_line = h.label + std::string(kSeparator) + keyed.title;
+  const double room = kPrintWidthMm - TextWidthEm(h.details, false) * kKeyDetailFontMm - 4.0;
+  // The title may be any letters: TextWidthEm's estimate by kind of letter,
+  // or the font's own widths where a run of wide letters passes it.
+  const auto bold_em = [](std::string_view t) {
+    return std::max(TextWidthEm(t, true), BoldTextWidthEm(t));
+  };
+  if (bold_em(on_line) * kKeyHeadingFontMm <= room) {
+    h.label = on_line;
+    return h;
+  }
+  for (double size = kKeyHeadingFontMm; size >= kKeyTitleMinMm - 1e-9; size -= 0.05) {
+    h.title_size_mm = size;
+    h.title_lines = WrapToWidth(keyed.title, kPrintWidthMm,
+                                [&](std::string_view t) { return bold_em(t) * size; });
+    if (h.title_lines.size() <= 2) break;
+  }
+  h.title_lines.resize(std::min<size_t>(h.title_lines.size(), 2));
+  return h;
+}
+
+double KeyHeadingHeight(const KeyHeading& h) {
+  return kKeyHeadingMm + kKeyTitleLineMm * static_cast<double>(h.title_lines.size());
+}
 
 void AddKey(PrintedPage& page, const SheetKey& keyed, double top) {
   const LevelPageSizes& sizes = PageSizesOf(keyed.level);
   const KeySizes& k = sizes.key;
-  std::string heading = "Answer key  \xc2\xb7  ";
-  if (keyed.total > 1) {
-    heading += SheetPosition(keyed.index, keyed.total) + "  \xc2\xb7  ";
+  const KeyHeading heading = KeyHeadingOf(keyed);
+  AddText(page, heading.label, 0, top + 4.6, kKeyHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
+  AddText(page, heading.details, kPrintWidthMm, top + 4.6, kKeyDetailFontMm, TextAlign::kRight,
+          TextStyle::kPlain);
+  double title_baseline = top + 4.6;
+  for (const std::string& line : heading.title_lines) {
+    title_baseline += kKeyTitleLineMm;
+    AddText(page, line, 0, title_baseline, heading.title_size_mm, TextAlign::kLeft,
+            TextStyle::kBold);
   }
-  heading +=
-      "Level " + std::to_string(keyed.level) + "  \xc2\xb7  Seed " + std::to_string(keyed.seed);
-  AddText(page, heading, 0, top + 4.6, kKeyHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
+  top += KeyHeadingHeight(heading) - kKeyHeadingMm;
   page.rules.push_back({0, top + 6.0, kPrintWidthMm, 0.3});
   top += kKeyHeadingMm;
 
@@ -86,12 +138,13 @@ void KeyAnswers::push_back(std::string_view text) {
   ++count_;
 }
 
-SheetKey KeyOf(const Sheet& sheet, int index, int total) {
+SheetKey KeyOf(const Sheet& sheet, int index, int total, std::string title) {
   SheetKey key;
   key.level = sheet.level;
   key.seed = sheet.seed;
   key.index = index;
   key.total = total;
+  key.title = std::move(title);
   for (const std::string_view answer : ChainAnswerTexts(sheet)) key.chains.push_back(answer);
   for (const std::string_view answer : ProductTexts(sheet).answers) key.products.push_back(answer);
   for (const std::string_view answer : QuotientTexts(sheet).answers) {
@@ -100,17 +153,18 @@ SheetKey KeyOf(const Sheet& sheet, int index, int total) {
   return key;
 }
 
-double KeyHeight(const SheetKey& key) {
-  const LevelPageSizes& sizes = PageSizesOf(key.level);
+double KeyHeight(const SheetKey& keyed) {
+  const LevelPageSizes& sizes = PageSizesOf(keyed.level);
   const int per_row = sizes.chains.per_row;
-  const int chain_rows = (static_cast<int>(key.chains.size()) + per_row - 1) / per_row;
-  const int operation_rows = static_cast<int>(std::max(key.products.size(), key.quotients.size()));
+  const int chain_rows = (static_cast<int>(keyed.chains.size()) + per_row - 1) / per_row;
+  const int operation_rows =
+      static_cast<int>(std::max(keyed.products.size(), keyed.quotients.size()));
   const double chains =
       chain_rows > 0 ? kKeySectionTitleMm + chain_rows * sizes.key.chain_row_mm : 0.0;
   const double operations = operation_rows > 0 ? kKeyOperationsGapMm + kKeySectionTitleMm +
                                                      operation_rows * sizes.key.operation_row_mm
                                                : 0.0;
-  return kKeyHeadingMm + chains + operations + kKeyGapMm;
+  return KeyHeadingHeight(KeyHeadingOf(keyed)) + chains + operations + kKeyGapMm;
 }
 
 bool LayOutKeyPages(std::span<const SheetKey> keys,

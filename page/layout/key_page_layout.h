@@ -1,5 +1,5 @@
-// Pages of answer keys: each sheet's key headed "Answer key", which sheet
-// of the set it belongs to, the level and the seed; then its answers under
+// Pages of answer keys: each sheet's key headed "Answer key" and the
+// sheet's title, which sheet of its class it is, the level and the seed; then its answers under
 // the same section names and numbers as the sheet, the chains' answers
 // side by side in the sheet's rows of chains and the multiplications and
 // divisions in two tables side by side as on the sheet, so that a teacher can
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,24 +34,25 @@ class KeyAnswers {
   std::uint8_t count_ = 0;
 };
 
-// What one sheet's key prints, with its place in the set, and nothing more: a
-// set's keys wait for its end, and a whole sheet (6.7 KB) for each would hold
-// 67 MB for 10,000 sheets where this holds about 3.5 MB.
+// What one sheet's key prints, with its place in its class, and nothing
+// more: a set's keys wait for its end, and a whole sheet (6.7 KB) for each
+// would hold 67 MB for 10,000 sheets where this holds about 3.5 MB.
 struct SheetKey {
   int level = 0;
   std::uint32_t seed = 0;
-  int index = 0;  // 0-based
-  int total = 1;
+  int index = 0;      // 0-based, in its class
+  int total = 1;      // sheets of its class
+  std::string title;  // its class's, as on the sheet; may be empty
   KeyAnswers chains;
   KeyAnswers products;
   KeyAnswers quotients;
 };
 
+SheetKey KeyOf(const Sheet& sheet, int index, int total, std::string title = {});
+
 // The space between one key and the next; the last key on a page may end
 // closer to the page's foot.
 inline constexpr double kKeyGapMm = 5.0;
-
-SheetKey KeyOf(const Sheet& sheet, int index, int total);
 
 // The height of one sheet's key, kKeyGapMm after it included.
 double KeyHeight(const SheetKey& key);

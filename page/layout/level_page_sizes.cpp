@@ -39,26 +39,28 @@ void SizeChainBlock(ChainSizes& c, double font, double line) {
 }
 
 double ChainBlockHeight(const ChainSizes& c, int terms) {
-  const int box_rows = c.staggered_boxes ? 2 : 1;
-  return c.number_row_mm + terms * c.line_mm + kRuleGapMm +
-         box_rows * (c.box_height_mm + kBoxRowGapMm);
+  return c.number_row_mm + terms * c.line_mm + kRuleGapMm + c.box_height_mm + kBoxRowGapMm;
 }
 
-OperationSizes SizeOperations(const LevelWidest& w) {
+// The largest type, up to `font_cap`, at which the level's widest questions
+// and their boxes fit the tables.
+double OperationFont(const LevelWidest& w, double table_width, double font_cap) {
+  const double fixed = kIndexColumnMm + 2 * kSignColumnMm + 4 * kCellPaddingMm;
+  double font = font_cap;
+  for (const OperationWidest* table : {&w.products, &w.quotients}) {
+    const double box = BoxWidthFor(table->answer, kMaxOperationFontMm);
+    const double room = table_width - fixed - box;
+    font = std::min(font, room / (EmWide(table->left) + EmWide(table->right)));
+  }
+  return font;
+}
+
+OperationSizes SizeOperations(const LevelWidest& w, double font) {
   OperationSizes o;
   if (!w.products.present) return o;
   o.present = true;
   o.instruction = w.decimal_questions;
   o.table_width_mm = (kPrintWidthMm - kOperationsGapMm) / 2;
-  const double fixed = kIndexColumnMm + 2 * kSignColumnMm + 4 * kCellPaddingMm;
-  // Boxes for the answers in a child's hand; the type as large as the rest
-  // of the narrower table allows.
-  double font = kMaxOperationFontMm;
-  for (const OperationWidest* table : {&w.products, &w.quotients}) {
-    const double box = BoxWidthFor(table->answer, kMaxOperationFontMm);
-    const double room = o.table_width_mm - fixed - box;
-    font = std::min(font, room / (EmWide(table->left) + EmWide(table->right)));
-  }
   o.font_mm = font;
   o.index_font_mm = std::max(3.8, 0.75 * font);
   const auto column = [&](const std::string& text) {
@@ -82,8 +84,8 @@ OperationSizes SizeOperations(const LevelWidest& w) {
 void FinishOperations(OperationSizes& o) {
   if (!o.present) return;
   o.box_height_mm = o.row_mm - 2.0;
-  o.block_mm = kSectionGapMm + (o.instruction ? kInstructionMm : 0) + kSectionHeadingMm +
-               10 * o.row_mm;
+  o.block_mm =
+      kSectionGapMm + (o.instruction ? kInstructionMm : 0) + kSectionHeadingMm + 10 * o.row_mm;
 }
 
 // A key is read by the teacher, not written on: one size for every level,
@@ -102,32 +104,37 @@ LevelPageSizes SizeLevel(int level) {
   const LevelWidest& w = WidestTextsOf(level);
   LevelPageSizes sizes;
   OperationSizes& o = sizes.operations;
-  o = SizeOperations(w);
-  FinishOperations(o);
-
   ChainSizes& c = sizes.chains;
   // Without multiplications and divisions the chains have the page to
   // themselves: two blocks of five, twice as wide, for much larger type.
-  c.per_row = o.present ? 10 : 5;
+  c.per_row = w.products.present ? 10 : 5;
   c.column_mm = kPrintWidthMm / c.per_row;
   c.blocks = 10 / c.per_row;
   const int blocks = c.blocks;
   const int terms = w.terms;
-  const double width_cap = (c.column_mm - 2 * kCellPaddingMm) / EmWide(w.term);
-  const double room = kPrintHeightMm - kSheetHeaderMm - kSheetFooterMm - kSectionHeadingMm -
-                      o.block_mm -
-                      (blocks - 1) * kChainBlockGapMm;
-  const auto fits = [&](double font, double line) {
-    SizeChainBlock(c, font, line);
-    // Room for the answer written as large as the terms are printed.
-    c.box_width_mm = std::max(BoxWidthFor(w.chain_answer, font),
-                              std::min(c.column_mm - 2 * kCellPaddingMm, EmWide(w.term) * font));
-    c.staggered_boxes = c.box_width_mm > c.column_mm - 2 * kCellPaddingMm;
-    // Two columns' room, less a gap, for a box under a pair of columns.
-    if (c.staggered_boxes) c.box_width_mm = 2 * c.column_mm - 4.0;
-    return blocks * ChainBlockHeight(c, terms) <= room;
-  };
+  // The widest term of a column and a digit's width of space before the
+  // next column's widest term, so that neighbouring numbers never run together.
+  const double width_cap = c.column_mm / (EmWide(w.term) + kDigitEm * kWidthMargin);
+  // One size for every number of the page: the chains' type, unless the
+  // questions below them are too wide for it.
   double font = std::min(kMaxChainFontMm, width_cap);
+  if (w.products.present) {
+    font = std::min(font, OperationFont(w, (kPrintWidthMm - kOperationsGapMm) / 2, font));
+  }
+  const auto room_for_chains = [&] {
+    o = SizeOperations(w, font);
+    FinishOperations(o);
+    return kPrintHeightMm - kSheetHeaderMm - kSheetFooterMm - kSectionHeadingMm -
+           kChainInstructionMm - o.block_mm - (blocks - 1) * kChainBlockGapMm;
+  };
+  const auto fits = [&](double size, double line) {
+    SizeChainBlock(c, size, line);
+    // Room for the answer written as large as the terms are printed, as far
+    // as the column allows: the box stands under its own chain.
+    c.box_width_mm = std::min(c.column_mm - 2 * kCellPaddingMm,
+                              std::max(BoxWidthFor(w.chain_answer, size), EmWide(w.term) * size));
+    return blocks * ChainBlockHeight(c, terms) <= room_for_chains();
+  };
   while (font > 2.0 && !fits(font, kMinLineFactor)) font -= kFontStepMm;
   // Room left over spreads the terms apart, then the rows of questions.
   double line = kMinLineFactor;
@@ -136,7 +143,7 @@ LevelPageSizes SizeLevel(int level) {
   c.block_terms = terms;
   c.block_mm = ChainBlockHeight(c, terms);
   if (o.present) {
-    const double spare = room - blocks * c.block_mm;
+    const double spare = room_for_chains() - blocks * c.block_mm;
     o.row_mm = std::min(kMaxRowMm, o.row_mm + std::max(0.0, spare) / 10);
     FinishOperations(o);
   }

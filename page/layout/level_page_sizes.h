@@ -19,9 +19,10 @@ inline constexpr double kHeadingBaselineMm = 7.0;
 inline constexpr double kHeadingRuleMm = 10.8;
 inline constexpr double kPupilLineBaselineMm = 19.0;
 inline constexpr double kSheetHeaderMm = kPupilLineBaselineMm + 5.0;
-inline constexpr double kSheetFooterMm = 6.0;     // the reprint command
-inline constexpr double kSectionHeadingMm = 8.0;  // a section's name
-inline constexpr double kInstructionMm = 7.0;     // the rounding instruction
+inline constexpr double kSheetFooterMm = 10.0;      // the reprint command, on up to three lines
+inline constexpr double kSectionHeadingMm = 8.0;    // a section's name
+inline constexpr double kChainInstructionMm = 6.0;  // the line under the chains' name
+inline constexpr double kInstructionMm = 7.0;       // the rounding instruction
 inline constexpr double kSectionGapMm = 5.0;
 inline constexpr double kChainBlockGapMm = 6.0;
 inline constexpr double kOperationsGapMm = 8.0;  // between the two tables side by side
@@ -36,10 +37,8 @@ struct ChainSizes {
   double line_mm = 0;         // from one term's baseline to the next
   double number_font_mm = 0;  // the chain's number above it
   double number_row_mm = 0;
+  // Each chain's box directly under its terms, never wider than its column.
   double box_width_mm = 0, box_height_mm = 0;
-  // Boxes wider than their column stand in two rows, each box under its
-  // own chain: odd chains in the first row, even chains in the second.
-  bool staggered_boxes = false;
   int block_terms = 0;  // term rows of a block: the level's terms per chain
   double block_mm = 0;  // one block of chains with its boxes
 };
@@ -47,7 +46,7 @@ struct ChainSizes {
 struct OperationSizes {
   bool present = false;
   double table_width_mm = 0;  // each of the two tables side by side
-  double font_mm = 0;
+  double font_mm = 0;         // the chains' size: one size for the numbers of a page
   double row_mm = 0;
   double index_font_mm = 0;
   // Columns of each table: index, left number, sign, right number, "=", box.

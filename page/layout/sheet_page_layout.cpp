@@ -11,10 +11,6 @@
 namespace tovak::page {
 namespace {
 
-constexpr double kHeadingFontMm = 7.0;
-constexpr double kTitleFontMm = 5.5;
-constexpr double kSeedFontMm = 4.0;
-constexpr double kReprintFontMm = 3.2;
 constexpr double kPupilFontMm = 4.4;
 constexpr double kSectionFontMm = 4.6;
 constexpr double kInstructionFontMm = 4.0;
@@ -22,44 +18,6 @@ constexpr double kInstructionFontMm = 4.0;
 // Room a missing point and missing decimals leave after a text.
 double TrailEm(const ColumnPlacement& p) {
   return p.trail_point * kPointEm + (p.trail - p.trail_point) * kDigitEm;
-}
-
-void AddHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& heading) {
-  const std::string level = "Level " + std::to_string(sheet.level);
-  AddText(page, level, 0, kHeadingBaselineMm, kHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
-  std::string seed_line = "Seed " + std::to_string(sheet.seed);
-  if (!heading.position.empty()) seed_line = heading.position + "  \xc2\xb7  " + seed_line;
-  AddText(page, seed_line, kPrintWidthMm, kHeadingBaselineMm, kSeedFontMm, TextAlign::kRight,
-          TextStyle::kPlain);
-  if (!heading.title.empty()) {
-    // After "Level 10" in bold.
-    const double title_x = TextWidthMm(level, kBoldLetterEm, kHeadingFontMm) + 4.0;
-    const double seed_room = TextWidthMm(seed_line, kSeedLineEm, kSeedFontMm);
-    const double room = kPrintWidthMm - title_x - seed_room - 4.0;
-    // kBoldLetterEm a byte suits most titles; wide letters ("WWW") need
-    // more, and must not run into the seed line.
-    const double size =
-        std::min(FittedSize(heading.title, kBoldLetterEm, kTitleFontMm, room),
-                 FittingFont(BoldTextWidthEm(heading.title), room, kTitleFontMm));
-    AddText(page, heading.title, title_x, kHeadingBaselineMm, size, TextAlign::kLeft,
-            TextStyle::kBold);
-  }
-  page.rules.push_back({0, kHeadingRuleMm, kPrintWidthMm, 0.5});
-  AddText(page, "Name ____________________________", 0, kPupilLineBaselineMm, kPupilFontMm,
-          TextAlign::kLeft, TextStyle::kPlain);
-  AddText(page, "Date ______________", 94.0, kPupilLineBaselineMm, kPupilFontMm, TextAlign::kLeft,
-          TextStyle::kPlain);
-  AddText(page, "Score ______ / " + std::to_string(QuestionCount(sheet)), kPrintWidthMm,
-          kPupilLineBaselineMm, kPupilFontMm, TextAlign::kRight, TextStyle::kPlain);
-  if (heading.reprint.empty()) return;
-  // At the foot of the page, as long as it needs to be.
-  const std::string reprint_label = "To print this sheet again: ";
-  const double label_mm = TextWidthMm(reprint_label, kPlainLetterEm, kReprintFontMm);
-  AddText(page, reprint_label, 0, kPrintHeightMm - 1.0, kReprintFontMm, TextAlign::kLeft,
-          TextStyle::kPlain);
-  AddText(page, heading.reprint, label_mm, kPrintHeightMm - 1.0,
-          FittedSize(heading.reprint, kCodeEm, kReprintFontMm, kPrintWidthMm - label_mm),
-          TextAlign::kLeft, TextStyle::kCode);
 }
 
 // "____ / 10" at the right of a section's heading, for its part of the score.
@@ -75,6 +33,9 @@ void AddChains(PrintedPage& page, const Sheet& sheet, const ChainSizes& sizes, d
           TextStyle::kBold);
   AddSectionScore(page, chains.size(), kPrintWidthMm, top);
   top += kSectionHeadingMm;
+  AddText(page, std::string(kChainInstruction), 0, top + 3.0, kInstructionFontMm, TextAlign::kLeft,
+          TextStyle::kPlain);
+  top += kChainInstructionMm;
 
   std::vector<NumberColumn> columns;
   double font = sizes.font_mm;
@@ -84,14 +45,14 @@ void AddChains(PrintedPage& page, const Sheet& sheet, const ChainSizes& sizes, d
     for (size_t i = 0; i < terms.size(); ++i) {
       widest = std::max(widest, NumberWidthEm(terms[i]) + TrailEm(column.placements[i]));
     }
-    font = std::min(font, FittingFont(widest, sizes.column_mm - 2 * kCellPaddingMm, font));
+    // With a digit's width to spare before the next column's numbers.
+    font = std::min(font, FittingFont(widest + kDigitEm, sizes.column_mm, font));
   }
   const double line = sizes.line_mm * font / sizes.font_mm;
   for (size_t c = 0; c < chains.size(); ++c) {
     const auto per_row = static_cast<size_t>(sizes.per_row);
     const size_t block = c / per_row;
-    const double block_top =
-        top + static_cast<double>(block) * (sizes.block_mm + kChainBlockGapMm);
+    const double block_top = top + static_cast<double>(block) * (sizes.block_mm + kChainBlockGapMm);
     const double left = static_cast<double>(c % per_row) * sizes.column_mm;
     const double right = left + sizes.column_mm - kCellPaddingMm;
     AddText(page, std::to_string(c + 1), right, block_top + sizes.number_font_mm,
@@ -106,21 +67,10 @@ void AddChains(PrintedPage& page, const Sheet& sheet, const ChainSizes& sizes, d
     const double rule_y = terms_top + line * static_cast<double>(sizes.block_terms) + 0.8;
     page.rules.push_back(
         {left + kCellPaddingMm, rule_y, sizes.column_mm - 2 * kCellPaddingMm, 0.4});
-    // A box under its column; boxes wider than a column under the pair of
-    // columns their chain belongs to, the pair's first chain above.
-    const bool lower = sizes.staggered_boxes && c % 2 == 1;
-    const double slot_left = sizes.staggered_boxes ? left - (lower ? sizes.column_mm : 0) : left;
-    const double box_left =
-        sizes.staggered_boxes
-            ? slot_left + (2 * sizes.column_mm - sizes.box_width_mm) / 2
-            : right - sizes.box_width_mm;  // under the terms, which stand right-aligned
-    const double box_top = rule_y + 2.0 + (lower ? sizes.box_height_mm + 1.5 : 0.0);
-    page.boxes.push_back({box_left, box_top, sizes.box_width_mm, sizes.box_height_mm});
-    if (sizes.staggered_boxes) {
-      // Whose box it is, in its corner.
-      AddText(page, std::to_string(c + 1), box_left + 1.0, box_top + 3.6, 3.2, TextAlign::kLeft,
-              TextStyle::kBold);
-    }
+    // The box directly under its own chain, right-aligned with the terms.
+    const double box_top = rule_y + 2.0;
+    page.boxes.push_back(
+        {right - sizes.box_width_mm, box_top, sizes.box_width_mm, sizes.box_height_mm});
   }
 }
 
@@ -139,8 +89,8 @@ void AddOperationTable(PrintedPage& page, const OperationTable& table, const Ope
   top += kSectionHeadingMm;
   double font = sizes.font_mm;
   for (size_t i = 0; i < table.texts.lefts.size(); ++i) {
-    font = FittingFont(NumberWidthEm(table.texts.lefts[i]), table.left_mm - 2 * kCellPaddingMm,
-                       font);
+    font =
+        FittingFont(NumberWidthEm(table.texts.lefts[i]), table.left_mm - 2 * kCellPaddingMm, font);
     font = FittingFont(NumberWidthEm(table.texts.rights[i]), table.right_mm - 2 * kCellPaddingMm,
                        font);
   }
@@ -160,13 +110,12 @@ void AddOperationTable(PrintedPage& page, const OperationTable& table, const Ope
             TextAlign::kRight, TextStyle::kNumber);
     AddText(page, "=", right_end + kSignColumnMm / 2, baseline, font, TextAlign::kCenter,
             TextStyle::kPlain);
-    page.boxes.push_back({box_x, row_top + 1.0, table.box_mm - kCellPaddingMm,
-                          sizes.box_height_mm});
+    page.boxes.push_back(
+        {box_x, row_top + 1.0, table.box_mm - kCellPaddingMm, sizes.box_height_mm});
   }
 }
 
-void AddOperations(PrintedPage& page, const Sheet& sheet, const OperationSizes& sizes,
-                   double top) {
+void AddOperations(PrintedPage& page, const Sheet& sheet, const OperationSizes& sizes, double top) {
   const OperationTable tables[] = {
       {kProductSectionTitle, "\xc3\x97", ProductTexts(sheet), sizes.product_left_mm,
        sizes.product_right_mm, sizes.product_box_mm},
@@ -197,12 +146,14 @@ PrintedPage LayOutSheetPage(const Sheet& sheet, const PageHeading& heading) {
   page.level = sheet.level;
   page.seed = sheet.seed;
   const LevelPageSizes& sizes = PageSizesOf(sheet.level);
-  AddHeading(page, sheet, heading);
+  AddSheetHeading(page, sheet, heading);
+  AddSheetFooter(page, heading.reprint);
   double top = kSheetHeaderMm;
   AddChains(page, sheet, sizes.chains, top);
   if (!sheet.chains.empty()) {
     const int blocks = sizes.chains.blocks;
-    top += kSectionHeadingMm + blocks * sizes.chains.block_mm + (blocks - 1) * kChainBlockGapMm;
+    top += kSectionHeadingMm + kChainInstructionMm + blocks * sizes.chains.block_mm +
+           (blocks - 1) * kChainBlockGapMm;
   }
   if (!sheet.products.empty() || !sheet.quotients.empty()) {
     // A hand-made record may hold questions its level has not: they get

@@ -12,20 +12,10 @@
 #include <string_view>
 
 #include "layout/printed_page.h"
+#include "layout/sheet_heading.h"
 #include "sheet.h"
 
 namespace tovak::page {
-
-// Above the multiplications and divisions of levels 1 to 4. Every decimal
-// answer there is its exact value rounded to two places, a half rounded up.
-inline constexpr std::string_view kRoundingInstruction =
-    "Round decimal answers to two places, a half up: 0.125 is 0.13, 0.124 is 0.12.";
-
-struct PageHeading {
-  std::string title;     // may be empty
-  std::string position;  // "Sheet 2 of 30"; empty for a run of one sheet
-  std::string reprint;   // what prints this page again; empty: no such line
-};
 
 PrintedPage LayOutSheetPage(const Sheet& sheet, const PageHeading& heading);
 

@@ -112,6 +112,10 @@ bool PdfWriter::StartDocument(const Sheet* first) {
   cairo_pdf_surface_set_metadata(drawing->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(drawing->surface, CAIRO_PDF_METADATA_CREATOR,
                                  "tovak " TOVAK_VERSION_STRING);
+  // Cairo dates every document by the clock unless told a date; an empty
+  // one is no date at all.
+  cairo_pdf_surface_set_metadata(drawing->surface, CAIRO_PDF_METADATA_CREATE_DATE,
+                                 options().creation_date.value_or("").c_str());
   drawing->cr = cairo_create(drawing->surface);
   drawing->layout = pango_cairo_create_layout(drawing->cr);
   PangoContext* context = pango_layout_get_context(drawing->layout);

@@ -178,6 +178,8 @@ const cases = [
   { name: 'level1-count3', tool: ['1', '--seed', '11', '--count', '3'] },
   { name: 'levels-1-4-7-10', tool: ['1,4,7,10', '--seed', '21', '--count', '2', '--title', 'Class 3B, week 12'] },
   { name: 'level10-no-key', tool: ['10', '--seed', '5', '--no-key'], key: false },
+  // A title on two lines and a reprint line wrapped at the foot.
+  { name: 'two-line-title', tool: ['3', '--seed', '9', '--count', '2', '--title', "Mrs. Ito's Wednesday afternoon group, week 12 and 13"] },
   // Hand-made records: full sheets of levels not built in this library yet
   // (read from their golden texts), and the widest sheet a record can hold.
   { name: 'golden-level1', fixture: [golden(1, 1)] },
@@ -272,6 +274,40 @@ try {
       }
     }
     await page.close();
+  }
+  // A browser without DejaVu Sans draws the page in another font: nothing may
+  // then leave the printable area either (printers clip what is near the edge).
+  const fallbackDir = mkdtempSync(join(tmpdir(), 'tovak-fallback-'));
+  const fontsConf = join(fallbackDir, 'fonts.conf');
+  writeFileSync(fontsConf, `<?xml version="1.0"?>
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont><rejectfont><glob>*/dejavu/*</glob><glob>*DejaVu*</glob></rejectfont></selectfont>
+</fontconfig>
+`);
+  const fallback = await playwright.chromium.launchPersistentContext(join(fallbackDir, 'profile'), {
+    executablePath: chromium,
+    headless: true,
+    chromiumSandbox: !asRoot,
+    env: { ...process.env, FONTCONFIG_FILE: fontsConf },
+    args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  try {
+    for (const name of ['level1', 'levels-1-4-7-10', 'two-line-title', 'widest']) {
+      const page = await fallback.newPage();
+      await page.goto(pathToFileURL(join(args.out, `${name}.html`)).href);
+      await page.emulateMedia({ media: 'print' });
+      for (const [paperName, paper] of Object.entries(PAPERS)) {
+        await page.setViewportSize({ width: Math.floor(paper.widthMm * PX_PER_MM), height: Math.floor(paper.heightMm * PX_PER_MM) });
+        const measured = await measure(page);
+        for (const problem of measured.problems) check(false, `${name} on ${paperName} without DejaVu Sans: ${problem}`);
+        check(measured.pages.length > 0, `${name} on ${paperName} without DejaVu Sans: no pages`);
+      }
+      await page.close();
+    }
+  } finally {
+    await fallback.close();
+    rmSync(fallbackDir, { recursive: true, force: true });
   }
 } finally {
   await context.close();

@@ -28,6 +28,8 @@ usage=$(cat <<'USAGE'
 Usage: tovak LEVEL[,LEVEL...] [--seed N] [--count N] [--jobs N]
              [--format terminal|text|json|html|pdf] [-o FILE] [--force]
              [--key after|none|only] [--paper a4|letter] [--title TEXT]
+             [--date [YYYY-MM-DD]]
+       tovak --classes FILE [OPTION]...
 Try 'tovak --help' for more information.
 USAGE
 )
@@ -93,6 +95,54 @@ expect_output_error "cannot write '$work/missing/a\\nb': No such file or directo
 # A usage error writes no file either.
 expect_usage_error "count must be a whole number from 1 to 10000, not '0'" 10 -o "$work/never.txt" --count 0
 [[ -e $work/never.txt ]] && fail "a usage error created the output file"
+
+# --- titles and class lists that cannot print: refused before any output --
+long_title=$(printf 'Wednesday %.0s' $(seq 1 20))
+long_title=${long_title% }
+run 3 --count 30 --title "$long_title" -o "$work/long.html"
+if [[ $status -eq 2 && ! -e $work/long.html &&
+      $err == "tovak: the title '$long_title' is too long to print: it must fit two lines of a sheet's heading" ]]; then pass
+else fail "a 200-character title: status $status, '$err'"; fi
+run 3 --count 30 --title "Mrs. Ito's Wednesday group" -o "$work/fits.html"
+[[ $status -eq 0 && -s $work/fits.html ]] && pass || fail "a title of two short lines: status $status, '$err'"
+run --classes "$work/no-such-classes.txt" -o "$work/classes.pdf"
+[[ $status -eq 2 && $err == "tovak: cannot read the class list '$work/no-such-classes.txt': No such file or directory" ]] && pass || fail "a missing class list: status $status, '$err'"
+printf '3B, 3, 2\n5A; 5; 2\n' >"$work/bad-classes.txt"
+run --classes "$work/bad-classes.txt" -o "$work/classes.pdf"
+[[ $status -eq 2 && ! -e $work/classes.pdf && $err == "tovak: '$work/bad-classes.txt', class list line 2: expected name, level, sheets (as in 3B, 3, 30), not '5A; 5; 2'" ]] && pass || fail "a bad class list: status $status, '$err'"
+
+# --- a PDF is never written to a terminal -----------------------------------
+if command -v script >/dev/null 2>&1; then
+  # script(1) gives the tool a terminal for its standard output.
+  SHELL=/bin/sh script -qec "'$tovak' 3 --seed 5 --format pdf; echo \"status \$?\"" /dev/null \
+    >"$work/tty" 2>&1
+  tty_out=$(tr -d '\r' <"$work/tty")
+  if [[ $tty_out == "tovak: a PDF is not written to a terminal: name a file with -o FILE"$'\n'"status 1" ]]; then pass
+  else fail "a PDF to a terminal: $(head -c 300 <<<"$tty_out")"; fi
+else
+  echo "note: no script(1), the terminal refusal is not checked"
+fi
+"$tovak" 3 --seed 5 --format pdf 2>"$work/stderr" | head -c 5 >"$work/pdf-head"
+[[ $(cat "$work/pdf-head") == "%PDF-" && ! -s $work/stderr ]] && pass || fail "a PDF into a pipe: '$(cat "$work/pdf-head")', stderr '$(cat "$work/stderr")'"
+
+# --- the man page's examples, copied from the rendered page, run ------------
+man_page=$(dirname "$0")/../../man/tovak.1
+if command -v man >/dev/null 2>&1 && man -l "$man_page" >/dev/null 2>&1; then
+  mkdir -p "$work/man-examples"
+  # The class list the examples name.
+  printf '3B, 3, 2\n5A, 5, 1\n' >"$work/man-examples/classes.txt"
+  mapfile -t examples < <(MANWIDTH=200 man -l "$man_page" 2>/dev/null |
+    sed -n '/^EXAMPLES/,/^SEE ALSO/p' | sed -n 's/^ \{7\}\(tovak .*\)$/\1/p')
+  [[ ${#examples[@]} -ge 5 ]] && pass || fail "the man page shows ${#examples[@]} examples"
+  for example in "${examples[@]}"; do
+    # As a reader pastes it into a shell, with this build's tool for "tovak".
+    (cd "$work/man-examples" && tovak() { "$tovak" "$@"; } && eval "$example" >/dev/null 2>&1)
+    example_status=$?
+    [[ $example_status -eq 0 ]] && pass || fail "the man page's example '$example' exits $example_status"
+  done
+else
+  echo "note: man cannot render the man page here, its examples are not run"
+fi
 
 # --- help and version -------------------------------------------------------
 run --help
@@ -179,6 +229,26 @@ run 7,10,7 --seed 20 --count 2 --format text
 expected_levels="7 7 10 10 7 7"
 [[ $(cut -d'#' -f1 "$work/stdout" | tr '\n' ' ') == "$expected_levels " ]] && pass || fail "levels of 7,10,7 --count 2: $(cut -d'#' -f1 "$work/stdout" | tr '\n' ' ')"
 [[ $(sed -n 3p "$work/stdout") == "$("$tovak" 10 --seed 22 --format text)" ]] && pass || fail "the third sheet of 7,10,7 from seed 20 is not level 10 seed 22"
+# A printed set without --seed names its seeds on stderr and the command
+# that prints their keys alone; run as printed, that command writes the
+# keys of exactly those sheets.
+(cd "$work" && "$tovak" 10 --count 2 --title 'Class 3B' -o set.html) 2>"$work/stderr"
+err=$(cat "$work/stderr")
+pattern='^tovak: seeds ([0-9]+) to ([0-9]+); their keys alone: (tovak 10 --count 2 --seed ([0-9]+) --title .Class 3B. --key only -o set-key\.html)$'
+if [[ $err =~ $pattern && ${BASH_REMATCH[1]} == "${BASH_REMATCH[4]}" ]]; then
+  set_first=${BASH_REMATCH[1]}
+  set_last=${BASH_REMATCH[2]}
+  keys_command=${BASH_REMATCH[3]}
+  (cd "$work" && eval "\"\$tovak\"${keys_command#tovak}") 2>"$work/keys-stderr"
+  if [[ -s $work/set-key.html && ! -s $work/keys-stderr ]] &&
+     grep -q "Seed $set_first" "$work/set-key.html" && grep -q "Seed $set_last" "$work/set-key.html" &&
+     grep -q "Seed $set_first" "$work/set.html" && ! grep -q 'Name ' "$work/set-key.html"; then pass
+  else fail "the keys command '$keys_command' did not print the keys of seeds $set_first to $set_last"; fi
+else
+  fail "a printed set without --seed: stderr '$err'"
+fi
+run 3 --seed 8 --format pdf -o "$work/given.pdf"
+[[ -z $err ]] && pass || fail "--seed 8 --format pdf wrote '$err' to stderr"
 # Keys alone on the terminal: every key, no sheet.
 run 10 --seed 5 --count 3 --key only
 if [[ $(grep -c '^Answer key: level 10, seed ' <<<"$out") -eq 3 ]] && ! grep -q 'Name:' <<<"$out"; then pass; else fail "--key only: $out"; fi

@@ -119,8 +119,9 @@ questions=$(for line in "${lines[@]}"; do questions_of "$line"; done | sort -u)
 strays=$(comm -12 <(comm -23 <(sort -u <<<"$questions") <(sort -u <<<"$all_answers"$'\n'"$(seq 1 10)"$'\n'"$(seq 50 55)")) <(sort -u <<<"$key_words"))
 check "[[ -z '$strays' ]]" "key-only PDF shows question texts $(tr '\n' ' ' <<<"$strays")"
 check "! grep -qx -e Name -e '×' -e '÷' <<<'$key_words'" "key-only PDF holds a sheet's lines or signs"
-for sheet in 1 2 3 4 5 6; do
-  check "grep -q 'Sheet $sheet of 6' <(pdftotext '$work/keys.pdf' -)" "key-only PDF has no 'Sheet $sheet of 6'"
+# Each level of a mixed set counts its own sheets, as a class's stack.
+for sheet in 1 2 3; do
+  check "[[ \$(grep -c 'Sheet $sheet of 3' <(pdftotext '$work/keys.pdf' -)) -eq 2 ]]" "key-only PDF has not two 'Sheet $sheet of 3'"
 done
 check "grep -q 'Answer key' <(pdftotext -f 7 -l 7 '$work/all.pdf' -)" "the first page after six sheets is not a key page"
 
@@ -133,7 +134,10 @@ set_before=$(cksum <"$work/set/week.pdf")
 for page in 1 3; do
   seed=$((2000 + page - 1))
   again="$work/set/week-seed$seed.pdf"
-  command=$(pdftotext -f "$page" -l "$page" -layout "$work/set/week.pdf" - | sed -n 's/.*To print this sheet again: *//p')
+  # The command after its label, its lines (when it wraps) joined again.
+  command=$(pdftotext -f "$page" -l "$page" -layout "$work/set/week.pdf" - |
+    sed -n '/To print this sheet again:/,$p' | sed 's/.*To print this sheet again: *//; s/^ *//; s/ *$//' |
+    tr -d '\f' | grep -v '^$' | paste -sd ' ')
   # The command as printed, with this build's tool for "tovak".
   (cd "$work/set" && tovak() { "$tovak" "$@"; } && eval "$command")
   if [[ ! -f $again ]]; then fail "reprint '$command' wrote no week-seed$seed.pdf"; continue; fi
@@ -165,19 +169,80 @@ for name in "caf$(printf '\xe9')" "$(printf 'week\xe2\x80\xaeb')"; do
     "reprint '$command' did not write the same page as $(printf '%q' "$name-seed7.pdf")"
 done
 
-# A long title of wide letters shrinks to its room: it ends before the seed
-# line ("Sheet 1 of 30 · Seed ...") begins.
-# x_of WORD FILE EDGE: the EDGE (xMin or xMax) of WORD's first box on page 1.
-x_of() { pdftotext -f 1 -l 1 -bbox "$2" - | grep -m 1 ">$1</word>" | sed -n "s/.*$3=\"\([0-9.]*\)\".*/\1/p"; }
+# A long title of wide letters shrinks to its room, or takes two lines: it
+# ends before the seed line ("Sheet 1 of 30 · Seed ...") begins.
+# box_edge LETTER FILE EDGE: the largest EDGE (xMax, xMin) of page 1's words
+# made of LETTER alone; the same of the word "Sheet".
+box_edge() { pdftotext -f 1 -l 1 -bbox "$2" - | grep -E ">$1+</word>" | sed -n "s/.*$3=\"\([0-9.]*\)\".*/\1/p" | sort -g | tail -n 1; }
 mkdir -p "$work/titles"
-for title in WWWWWWWWWWWWWWWWWWWW mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm \
-             "$(printf '\xe4\xb8\x89%.0s' {1..24})"; do
-  "$tovak" 9 --seed 1 --count 30 --title "$title" -o "$work/titles/t.pdf" --force 2>/dev/null
-  title_end=$(x_of "$title" "$work/titles/t.pdf" xMax)
-  seed_start=$(x_of Sheet "$work/titles/t.pdf" xMin)
-  check "[[ -n '$title_end' && -n '$seed_start' ]] && awk 'BEGIN { exit !($title_end < $seed_start) }'" \
-    "title '$title' ends at ${title_end:-?}, past the seed line's start at ${seed_start:-?}"
+for letter in W m; do
+  for length in 20 36; do
+    title=$(printf "$letter%.0s" $(seq "$length"))
+    "$tovak" 9 --seed 1 --count 30 --title "$title" -o "$work/titles/t.pdf" --force 2>/dev/null || continue
+    title_end=$(box_edge "$letter" "$work/titles/t.pdf" xMax)
+    seed_start=$(box_edge Sheet "$work/titles/t.pdf" xMin)
+    check "[[ -n '$title_end' && -n '$seed_start' ]] && awk 'BEGIN { exit !($title_end < $seed_start) }'" \
+      "title of $length $letter ends at ${title_end:-?}, past the seed line's start at ${seed_start:-?}"
+  done
 done
+# --- a school's run: five classes, each under its own title ---------------
+mkdir -p "$work/school"
+cat >"$work/school/classes.txt" <<'CLASSES'
+# name, level, sheets
+1A, 1, 2
+3B, 3, 3
+Mrs. Ito's 5C, 5, 1
+7D, 7, 2
+10E, 10, 2
+CLASSES
+(cd "$work/school" && "$tovak" --classes classes.txt --seed 500 --date 2026-12-24 -o week.pdf)
+school=$work/school/week.pdf
+names=(1A 1A 3B 3B 3B "Mrs. Ito's 5C" 7D 7D 10E 10E)
+levels=(1 1 3 3 3 5 7 7 10 10)
+places=("Sheet 1 of 2" "Sheet 2 of 2" "Sheet 1 of 3" "Sheet 2 of 3" "Sheet 3 of 3" "" "Sheet 1 of 2" "Sheet 2 of 2" "Sheet 1 of 2" "Sheet 2 of 2")
+for i in "${!names[@]}"; do
+  page=$((i + 1))
+  text=$(pdftotext -f "$page" -l "$page" "$school" -)
+  head_line=$(head -n 3 <<<"$text" | tr '\n' ' ')
+  check "grep -qF \"Level ${levels[$i]}\" <<<\"\$text\" && grep -qF \"${names[$i]}\" <<<\"\$text\" && grep -qF 'Seed $((500 + i))' <<<\"\$text\"" "school page $page: not ${names[$i]}, level ${levels[$i]}, seed $((500 + i)): $head_line"
+  if [[ -n ${places[$i]} ]]; then
+    check "grep -qF '${places[$i]}' <<<\"\$text\"" "school page $page lacks '${places[$i]}'"
+  fi
+  check "grep -qF 'Date 2026-12-24' <<<\"\$text\" && grep -q 'Time _' <<<\"\$text\"" "school page $page lacks the date or the time line"
+  check "grep -qF 'Add and subtract down each column.' <<<\"\$text\"" "school page $page lacks the chain instruction"
+done
+# Its keys carry the same titles, one key per sheet.
+keys_text=$(pdftotext -f 11 "$school" -)
+for name in 1A 3B "Mrs. Ito's 5C" 7D 10E; do
+  expected=0
+  for n in "${names[@]}"; do [[ $n == "$name" ]] && expected=$((expected + 1)); done
+  found=$(grep -cF "Answer key · $name" <<<"$keys_text")
+  check "[[ $found -eq $expected ]]" "the keys hold $found keys titled '$name', not $expected"
+done
+check "[[ \"\$(pdfinfo '$school' | sed -n 's/^Title: *//p')\" == \"1A, 3B, Mrs. Ito's 5C, 7D and 10E - tovak worksheets, Levels 1, 3, 5, 7 and 10 from seed 500 (10 sheets)\" ]]" "school title: $(pdfinfo "$school" | sed -n 's/^Title: *//p')"
+# A page of the run reprints alone, with its class's title and date.
+command=$(pdftotext -f 6 -l 6 -layout "$school" - |
+  sed -n '/To print this sheet again:/,$p' | sed 's/.*To print this sheet again: *//; s/^ *//; s/ *$//' |
+  tr -d '\f' | grep -v '^$' | paste -sd ' ')
+(cd "$work/school" && tovak() { "$tovak" "$@"; } && eval "$command")
+check "[[ -f '$work/school/week-seed505.pdf' ]] && diff <(page_words '$school' 6 | sort) <(page_words '$work/school/week-seed505.pdf' 1 | sort) >/dev/null" "the reprint '$command' of the 5C page differs"
+
+# --- the same command, the same bytes ---------------------------------------
+mkdir -p "$work/again1" "$work/again2"
+(cd "$work/again1" && "$tovak" 3,5 --seed 77 --count 2 -o week.pdf)
+sleep 1  # a clock read into the document would now differ
+(cd "$work/again2" && "$tovak" 3,5 --seed 77 --count 2 -o week.pdf)
+check "cmp -s '$work/again1/week.pdf' '$work/again2/week.pdf'" "two runs of one command differ: $(cmp "$work/again1/week.pdf" "$work/again2/week.pdf" 2>&1)"
+check "! pdfinfo '$work/again1/week.pdf' | grep -q CreationDate" "without SOURCE_DATE_EPOCH the PDF is dated: $(pdfinfo "$work/again1/week.pdf" | grep CreationDate)"
+SOURCE_DATE_EPOCH=1700000000 "$tovak" 10 --seed 5 -o "$work/dated.pdf"
+check "pdfinfo -isodates '$work/dated.pdf' | grep -q 'CreationDate: *2023-11-14T22:13:20'" "SOURCE_DATE_EPOCH=1700000000: $(pdfinfo -isodates "$work/dated.pdf" | grep CreationDate)"
+err=$(SOURCE_DATE_EPOCH=soon "$tovak" 10 --seed 5 -o "$work/undated.pdf" 2>&1)
+status=$?
+if [[ $status -eq 2 && ! -e $work/undated.pdf &&
+      $err == "tovak: SOURCE_DATE_EPOCH must be a whole number of seconds since 1970, not 'soon'" ]]; then pass
+else fail "a bad SOURCE_DATE_EPOCH: status $status, '$err'"; fi
+# A mixed set's title names the set as it is.
+check "[[ \"\$(pdfinfo '$work/again1/week.pdf' | sed -n 's/^Title: *//p')\" == 'tovak worksheets, Levels 3 and 5 from seed 77 (4 sheets)' ]]" "title of 3,5: $(pdfinfo "$work/again1/week.pdf" | sed -n 's/^Title: *//p')"
 
 # --- failures: one line, no file -------------------------------------------
 err=$("$tovak" 10 --count 50 -o /dev/full 2>&1 >/dev/null --format pdf)

@@ -9,6 +9,7 @@
 #include "layout/key_page_layout.h"
 #include "layout/sheet_page_layout.h"
 #include "made_sheets.h"
+#include "sheet_texts.h"
 #include "record_fixtures.h"
 
 #ifndef TOVAK_GOLDEN_DIR
@@ -133,8 +134,13 @@ TEST(HtmlDocument, TextsAreEscapedAndSubtractionsShowAMinusSign) {
   EXPECT_EQ(HtmlNumber("<&>"), "&lt;&amp;&gt;");
   const Sheet sheets[] = {GoldenSheet(10, 1)};
   std::string html;
-  HtmlWriter writer(PageOptions{KeyMode::kNone, 1, Paper::kLetter, "<b>3B</b> & \"friends\"",
-                                [](int, uint32_t) { return "<x> & 'y'"; }, "Or ask <us>."},
+  PageOptions options;
+  options.key = KeyMode::kNone;
+  options.paper = Paper::kLetter;
+  options.title = "<b>3B</b> & \"friends\"";
+  options.reprint = [](int, uint32_t, const std::string&) { return "<x> & 'y'"; };
+  options.screen_note = "Or ask <us>.";
+  HtmlWriter writer(options,
                     [&](std::string_view piece) {
                       html += piece;
                       return true;

@@ -13,7 +13,7 @@ PageOptions TestPageOptions(std::span<const Sheet> sheets, KeyMode key) {
   PageOptions options;
   options.key = key;
   options.total = static_cast<int>(sheets.size());
-  options.reprint = [](int level, uint32_t seed) {
+  options.reprint = [](int level, uint32_t seed, const std::string&) {
     return "again: level " + std::to_string(level) + ", seed " + std::to_string(seed);
   };
   return options;

@@ -15,6 +15,7 @@
 #include "layout/level_widest_texts.h"
 #include "layout/number_column.h"
 #include "layout/sheet_page_layout.h"
+#include "real_sheets.h"
 #include "record_fixtures.h"
 #include "sheet_texts.h"
 
@@ -25,28 +26,7 @@
 namespace tovak::page {
 namespace {
 
-// The golden sheets, and the library's sheets of seeds 1000 on at the levels
-// that take well under a few milliseconds a sheet.
-const std::vector<Sheet>& RealSheets() {
-  static const std::vector<Sheet> sheets = [] {
-    std::vector<Sheet> all;
-    for (const auto& entry : std::filesystem::directory_iterator(TOVAK_GOLDEN_DIR)) {
-      const std::string name = entry.path().filename().string();
-      if (name.rfind("L", 0) != 0 || entry.path().extension() != ".txt") continue;
-      all.push_back(
-          read_sheet(testing::RecordFromText(testing::ReadTextFile(entry.path().string())), 1));
-    }
-    const std::map<int, int> seeds_per_level = {{1, 200}, {2, 200}, {3, 60}, {5, 60},
-                                                {6, 40},  {7, 200}, {10, 200}};
-    for (const auto& [level, count] : seeds_per_level) {
-      for (int i = 0; i < count; ++i) {
-        all.push_back(tovak::generate(level, 1000u + static_cast<uint32_t>(i)));
-      }
-    }
-    return all;
-  }();
-  return sheets;
-}
+using testing::RealSheets;
 
 double ColumnEm(const std::vector<std::string_view>& texts) {
   const NumberColumn column = PlaceColumn(texts);
@@ -117,7 +97,8 @@ bool Inside(const Extent& e) {
 TEST(SheetPageLayout, EverySheetOfALevelAlikeInsideItsPageAndClearOfOverlaps) {
   std::map<int, double> chain_font;
   const PageHeading heading{"Class 3B, week 12", "Sheet 12 of 30",
-                            "tovak 1 --seed 4294967295 --title 'Class 3B, week 12' -o week.pdf"};
+                            "tovak 1 --seed 4294967295 --title 'Class 3B, week 12' -o week.pdf",
+                            "2026-12-24"};
   for (const Sheet& sheet : RealSheets()) {
     const Sheet& r = sheet;
     const std::string where = "level " + std::to_string(r.level) + " seed " +
@@ -157,10 +138,14 @@ TEST(SheetPageLayout, EverySheetOfALevelAlikeInsideItsPageAndClearOfOverlaps) {
             << where << ": boxes " << a << ", " << b;
       }
     }
-    // Room for the level's longest chain answer in a child's hand.
+    // Room for the level's longest chain answer in a child's hand, or
+    // where the columns are narrower than that, the whole column.
     const auto answer_chars = static_cast<double>(WidestTextsOf(r.level).chain_answer.size());
     for (size_t c = 0; c < 10; ++c) {
-      EXPECT_GE(page.boxes[c].width_mm, kHandwritingMmPerCharacter * answer_chars) << where;
+      EXPECT_GE(page.boxes[c].width_mm,
+                std::min(kHandwritingMmPerCharacter * answer_chars,
+                         sizes.chains.column_mm - 2 * kCellPaddingMm))
+          << where;
     }
     chain_font.emplace(r.level, sizes.chains.font_mm);
   }
@@ -195,12 +180,18 @@ TEST(KeyPageLayout, KeysFillEachPageInOrderWithEveryAnswer) {
   size_t next = 0;  // the next sheet whose key is due
   for (size_t p = 0; p < pages.size(); ++p) {
     double used = 0;
-    for (const PrintedText& t : pages[p].texts) {
+    const std::vector<PrintedText>& texts = pages[p].texts;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const PrintedText& t = texts[i];
       EXPECT_LE(t.baseline_mm, kPrintHeightMm) << "page " << p;
       if (t.text.rfind("Answer key", 0) != 0) continue;
       ASSERT_LT(next, keyed.size());
-      EXPECT_NE(t.text.find("Sheet " + std::to_string(next + 1) + " of 40"), std::string::npos);
-      EXPECT_NE(t.text.find("Seed " + std::to_string(keyed_sheets[next].seed)), std::string::npos);
+      // Which sheet it is, its level and seed, at the heading's right.
+      ASSERT_LT(i + 1, texts.size());
+      const std::string& details = texts[i + 1].text;
+      EXPECT_DOUBLE_EQ(texts[i + 1].baseline_mm, t.baseline_mm);
+      EXPECT_NE(details.find("Sheet " + std::to_string(next + 1) + " of 40"), std::string::npos);
+      EXPECT_NE(details.find("Seed " + std::to_string(keyed_sheets[next].seed)), std::string::npos);
       used += KeyHeight(keyed[next]);
       ++next;
     }
@@ -228,17 +219,23 @@ TEST(KeyPageLayout, KeysFillEachPageInOrderWithEveryAnswer) {
 // The height the packing counts for a key is the height drawn: its last line
 // ends within one row of the key's foot, the gap after it left clear.
 TEST(KeyPageLayout, AKeysHeightIsWhatItsLayoutDraws) {
+  // Titles on the heading's line, and long enough for lines of their own.
+  const std::string titles[] = {
+      "", "Class 3B",
+      "Mrs. Ito's Wednesday afternoon group at the north school building, weeks 12 to 14"};
   for (const Sheet& sheet : RealSheets()) {
-    const SheetKey keyed[] = {KeyOf(sheet, 0, 1)};
-    const std::vector<PrintedPage> pages = LayOutKeyPages(keyed);
-    ASSERT_EQ(pages.size(), 1u);
-    double lowest = 0;
-    for (const PrintedText& t : pages[0].texts) lowest = std::max(lowest, t.baseline_mm);
-    const KeySizes& k = PageSizesOf(sheet.level).key;
-    const double foot = KeyHeight(keyed[0]) - kKeyGapMm;
-    EXPECT_LE(lowest, foot) << "level " << sheet.level;
-    EXPECT_GE(lowest, foot - std::max(k.chain_row_mm, k.operation_row_mm))
-        << "level " << sheet.level;
+    for (const std::string& title : titles) {
+      const SheetKey keyed[] = {KeyOf(sheet, 0, 1, title)};
+      const std::vector<PrintedPage> pages = LayOutKeyPages(keyed);
+      ASSERT_EQ(pages.size(), 1u);
+      double lowest = 0;
+      for (const PrintedText& t : pages[0].texts) lowest = std::max(lowest, t.baseline_mm);
+      const KeySizes& k = PageSizesOf(sheet.level).key;
+      const double foot = KeyHeight(keyed[0]) - kKeyGapMm;
+      EXPECT_LE(lowest, foot) << "level " << sheet.level << " title '" << title << "'";
+      EXPECT_GE(lowest, foot - std::max(k.chain_row_mm, k.operation_row_mm))
+          << "level " << sheet.level << " title '" << title << "'";
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include "layout/number_column.h"
 #include "made_sheets.h"
 #include "record_fixtures.h"
+#include "sheet_texts.h"
 
 #ifndef TOVAK_GOLDEN_DIR
 #error "TOVAK_GOLDEN_DIR must name the folder of golden sheets"
@@ -107,6 +108,30 @@ TEST(TerminalSheet, GoldenSheetsOfEveryLevelReadBackColumnByColumn) {
         std::string(TOVAK_GOLDEN_DIR) + "/L" + std::to_string(level) + "_S1.txt"));
     SCOPED_TRACE("level " + std::to_string(level));
     ExpectChainsReadBack(FormatTerminalSheet(read_sheet(record, 1)), record);
+  }
+}
+
+// As on the printed pages: what to do with the chains, and where answers are
+// rounded (levels 1 to 4) how, once, before the questions it concerns.
+TEST(TerminalSheet, RoundingInstructionStandsAboveRoundedQuestions) {
+  for (int level = 1; level <= 10; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const Worksheet record = testing::RecordFromText(testing::ReadTextFile(
+        std::string(TOVAK_GOLDEN_DIR) + "/L" + std::to_string(level) + "_S1.txt"));
+    const std::string text = FormatTerminalSheet(read_sheet(record, 1));
+    // What to do with the chains, under their heading, at every level.
+    EXPECT_EQ(text.find(std::string(kChainSectionTitle) + "\n" + std::string(kChainInstruction)),
+              text.find(kChainSectionTitle));
+    const size_t instruction = text.find(kRoundingInstruction);
+    if (level > 4) {
+      EXPECT_EQ(instruction, std::string::npos);
+      continue;
+    }
+    ASSERT_NE(instruction, std::string::npos) << text;
+    EXPECT_EQ(text.find(kRoundingInstruction, instruction + 1), std::string::npos);
+    EXPECT_LT(text.find(kChainSectionTitle), instruction);
+    EXPECT_LT(instruction, text.find(kProductSectionTitle));
+    for (const std::string& line : Lines(text)) EXPECT_LE(line.size(), size_t{kTerminalWidth});
   }
 }
 
