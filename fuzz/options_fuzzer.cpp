@@ -23,15 +23,22 @@ using namespace tovak::cli;
 
 const char* KeyName(KeyMode key) {
   switch (key) {
-    case KeyMode::kNone: return "none";
-    case KeyMode::kOnly: return "only";
-    case KeyMode::kAfter: break;
+    case KeyMode::kNone:
+      return "none";
+    case KeyMode::kOnly:
+      return "only";
+    case KeyMode::kAfter:
+      break;
   }
   return "after";
 }
 
 void CheckRun(const Options& o) {
-  if (o.levels.empty() || o.levels.size() > static_cast<size_t>(kMaxLevels)) {
+  // A class list names the levels, counts and titles itself, once it is read.
+  if (o.classes_file) {
+    if (!o.levels.empty() || o.count != 1 || o.title) Fail("a class run with its own levels");
+    if (o.classes_file->empty()) Fail("empty class list name");
+  } else if (o.levels.empty() || o.levels.size() > static_cast<size_t>(kMaxLevels)) {
     Fail("levels " + std::to_string(o.levels.size()));
   }
   std::string levels;
@@ -48,9 +55,16 @@ void CheckRun(const Options& o) {
   if (o.output && o.output->empty()) Fail("empty output name");
 
   // Values inline, so that no value can be taken for an option of its own.
-  std::vector<std::string> canonical = {levels, "--count=" + std::to_string(o.count),
-                                        std::string("--format=") + FormatName(o.format),
+  std::vector<std::string> canonical = {std::string("--format=") + FormatName(o.format),
                                         std::string("--key=") + KeyName(o.key)};
+  if (o.classes_file) {
+    canonical.push_back("--classes=" + *o.classes_file);
+  } else {
+    canonical.push_back(levels);
+    canonical.push_back("--count=" + std::to_string(o.count));
+  }
+  if (o.date) canonical.push_back("--date=" + *o.date);
+  if (o.date_today) canonical.emplace_back("--date");
   if (o.seed) canonical.push_back("--seed=" + std::to_string(*o.seed));
   if (o.output) canonical.push_back("--output=" + *o.output);
   if (o.force) canonical.emplace_back("--force");
@@ -61,7 +75,8 @@ void CheckRun(const Options& o) {
   const Options& a = again.options;
   if (a.levels != o.levels || a.count != o.count || a.format != o.format || a.seed != o.seed ||
       a.output != o.output || a.force != o.force || a.key != o.key || a.paper != o.paper ||
-      a.title != o.title) {
+      a.title != o.title || a.classes_file != o.classes_file || a.date != o.date ||
+      a.date_today != o.date_today) {
     Fail("canonical spelling reads back differently");
   }
 }
