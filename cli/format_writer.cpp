@@ -15,7 +15,13 @@ std::unique_ptr<SheetWriter> WriterForRun(const Options& options, WritePiece wri
   printed.total = options.total();
   printed.paper = options.paper;
   printed.title = options.title;
-  printed.screen_note = "tovak can also write the PDF itself: --format pdf, or -o sheets.pdf.";
+  // The sentence of the HTML's print note that only the tool can say.
+  const page::PageLocale locale = page::LocaleOf(options.lang, options.digits);
+  printed.screen_note =
+      // TRANSLATORS: On screen only, after the note on printing, for the command-line tool. Keep
+      // the options as they are; in a right-to-left language, each between two U+200E marks, so
+      // that it reads from the left.
+      locale.Tr("tovak can also write the PDF itself: --format pdf, or -o sheets.pdf.");
   printed.reprint = [reprint = ReprintOptionsOf(options)](int level, uint32_t seed,
                                                           const std::string& title) {
     ReprintOptions of_sheet = reprint;
@@ -25,6 +31,8 @@ std::unique_ptr<SheetWriter> WriterForRun(const Options& options, WritePiece wri
   printed.classes = options.Classes();
   printed.date = options.date.value_or("");
   printed.creation_date = options.creation_date;
+  printed.lang = options.lang;
+  printed.digits = options.digits;
   switch (options.format) {
     case Format::kText:
       return std::make_unique<page::TextLineWriter>(std::move(write));
@@ -37,8 +45,9 @@ std::unique_ptr<SheetWriter> WriterForRun(const Options& options, WritePiece wri
     case Format::kTerminal:
       break;
   }
-  printed.reprint = [](int level, uint32_t seed, const std::string&) {
-    return TerminalReprintCommand(level, seed);
+  printed.reprint = [reprint = ReprintOptionsOf(options)](int level, uint32_t seed,
+                                                          const std::string&) {
+    return TerminalReprintCommand(level, seed, reprint);
   };
   return std::make_unique<page::TerminalWriter>(std::move(printed), std::move(write));
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "locale/languages.h"
 #include "output/message_quoting.h"
 #include "output/path_parts.h"
 #include "title_text.h"
@@ -114,6 +115,12 @@ std::optional<KeyMode> ParseKeyMode(const std::string& text) {
 std::optional<Paper> ParsePaper(const std::string& text) {
   if (text == "a4" || text == "A4") return Paper::kA4;
   if (text == "letter" || text == "Letter") return Paper::kLetter;
+  return std::nullopt;
+}
+
+std::optional<page::Digits> ParseDigitsOption(const std::string& text) {
+  if (text == "latin") return page::Digits::kLatin;
+  if (text == "native") return page::Digits::kNative;
   return std::nullopt;
 }
 
@@ -295,6 +302,21 @@ Problem ReadArguments(const std::vector<std::string>& arguments, Options& option
       if (!value) return Problem("option '--title' needs a value");
       if (const auto fault = page::TitleFault(*value)) return Problem(*fault);
       options.title = *value;
+    } else if (name == "--lang") {
+      const auto value = take_value();
+      if (!value) return Problem("option '--lang' needs a value");
+      const page::Language* language = page::MatchLanguage(*value);
+      if (language == nullptr) {
+        return Problem("unknown language " + QuotedForMessage(*value) +
+                          "; the languages are " + page::LanguageList());
+      }
+      options.lang = language->code;
+      options.lang_given = true;
+    } else if (name == "--digits") {
+      const auto digits = value_as(ParseDigitsOption, "digits must be latin or native");
+      if (!digits) return Problem(error);
+      options.digits = *digits;
+      options.lang_given = true;
     } else {
       return Problem("unknown option " + QuotedForMessage(argument));
     }
@@ -343,6 +365,9 @@ Problem CheckAcrossOptions(Options& options) {
   }
   if (options.title && !printed) {
     return Problem("--title applies only to the pdf and html formats");
+  }
+  if (options.lang_given && !printed_keys) {
+    return Problem("--lang and --digits apply only to the terminal, html and pdf formats");
   }
   if ((options.date || options.date_today) && !printed) {
     return Problem("--date applies only to the pdf and html formats");

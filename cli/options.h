@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "locale/number_symbols.h"
+
 #include "page_options.h"
 
 namespace tovak::cli {
@@ -43,6 +45,11 @@ struct Options {
   std::optional<Paper> paper;  // --paper; the PDF is A4 without it
   std::optional<std::string> title;
   std::optional<int> jobs;  // threads making sheets; absent: one per processor
+  // The language of the printed pages: a code of the page library's
+  // languages (--lang); empty: the environment's (environment_language.h).
+  std::string lang;
+  page::Digits digits = page::Digits::kLanguage;  // --digits
+  bool lang_given = false;                        // --lang or --digits
   // --date: "2026-12-24" as given; --date alone asks for today's date, which
   // the run fills in here.
   std::optional<std::string> date;
@@ -81,6 +88,7 @@ std::optional<Format> ParseFormat(const std::string& text);
 std::optional<std::vector<int>> ParseLevels(const std::string& text);
 std::optional<KeyMode> ParseKeyMode(const std::string& text);
 std::optional<Paper> ParsePaper(const std::string& text);
+std::optional<page::Digits> ParseDigitsOption(const std::string& text);
 // A day written YYYY-MM-DD, checked against the calendar ("2027-02-29" is not).
 std::optional<std::string> ParseDate(const std::string& text);
 // The format a file name's extension names (.pdf, .html, .htm, .json, .txt).

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "environment_language.h"
 #include "format_writer.h"
 #include "options.h"
 #include "output/output.h"
@@ -90,6 +91,9 @@ int RunTool(const std::vector<std::string>& arguments) {
   }
 
   Options options = parsed.options;
+  if (options.lang.empty()) {
+    options.lang = LanguageFromEnvironment([](const char* name) { return std::getenv(name); });
+  }
   if (const std::string problem = PrepareRun(options); !problem.empty()) {
     PrintError(problem);
     return kExitUsage;

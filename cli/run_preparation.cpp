@@ -40,14 +40,15 @@ std::string PrepareRun(Options& options) {
   if (options.format != Format::kPdf && options.format != Format::kHtml) return {};
   // Checked at the widest a sheet can make them: level 10, a ten-digit seed.
   ReprintOptions reprint = ReprintOptionsOf(options);
+  const page::PageLocale locale = page::LocaleOf(options.lang, options.digits);
   for (const page::ClassSheets& group : options.Classes()) {
-    if (!page::TitleFits(group.title, group.count)) {
+    if (!page::TitleFits(group.title, group.count, locale)) {
       return "the title " + QuotedForMessage(group.title) +
              " is too long to print: it must fit two lines of a sheet's heading";
     }
     reprint.title = group.title.empty() ? std::nullopt : std::optional<std::string>(group.title);
     if (options.key != KeyMode::kOnly &&
-        !page::ReprintFits(ReprintCommand(reprint, 10, 4294967295u))) {
+        !page::ReprintFits(ReprintCommand(reprint, 10, 4294967295u), locale)) {
       return "the command that reprints a sheet is too long to print at its foot: "
              "use a shorter title or file name";
     }

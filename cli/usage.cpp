@@ -9,7 +9,7 @@ std::string UsageText() {
   return "Usage: tovak LEVEL[,LEVEL...] [--seed N] [--count N] [--jobs N]\n"
          "             [--format terminal|text|json|html|pdf] [-o FILE] [--force]\n"
          "             [--key after|none|only] [--paper a4|letter] [--title TEXT]\n"
-         "             [--date [YYYY-MM-DD]]\n"
+         "             [--date [YYYY-MM-DD]] [--lang CODE] [--digits latin|native]\n"
          "       tovak --classes FILE [OPTION]...\n"
          "Try 'tovak --help' for more information.\n";
 }
@@ -71,6 +71,10 @@ std::string HelpText() {
          "                carry its name and are counted within it.\n"
          "  --date [DAY]  print the date on every sheet: today's, or DAY written\n"
          "                YYYY-MM-DD (pdf and html formats).\n"
+         "  --lang CODE   the language of the printed pages (terminal, html, pdf):\n"
+         "                en ar de es fa fr hi id ja ms pt_BR tr zh_CN. Default: from\n"
+         "                LC_ALL, LC_MESSAGES or LANG; English for C and the others.\n"
+         "  --digits D    latin or native: the digits the pages print numbers in.\n"
          "  -h, --help    print this help and exit.\n"
          "  --version     print the version and exit.\n"
          "\n"

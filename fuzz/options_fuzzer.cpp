@@ -34,13 +34,13 @@ const char* KeyName(KeyMode key) {
 }
 
 void CheckRun(const Options& o) {
-  // A class list names the levels, counts and titles itself, once it is read.
-  if (o.classes_file) {
-    if (!o.levels.empty() || o.count != 1 || o.title) Fail("a class run with its own levels");
-    if (o.classes_file->empty()) Fail("empty class list name");
-  } else if (o.levels.empty() || o.levels.size() > static_cast<size_t>(kMaxLevels)) {
+  // A class list names the levels, counts and titles itself, read later.
+  const bool class_list = o.classes_file.has_value();
+  if (class_list ? !o.levels.empty() || o.count != 1 || o.title
+                 : o.levels.empty() || o.levels.size() > static_cast<size_t>(kMaxLevels)) {
     Fail("levels " + std::to_string(o.levels.size()));
   }
+  if (class_list && o.classes_file->empty()) Fail("empty class list name");
   std::string levels;
   for (int level : o.levels) {
     if (level < 1 || level > 10) Fail("level " + std::to_string(level));
@@ -57,7 +57,7 @@ void CheckRun(const Options& o) {
   // Values inline, so that no value can be taken for an option of its own.
   std::vector<std::string> canonical = {std::string("--format=") + FormatName(o.format),
                                         std::string("--key=") + KeyName(o.key)};
-  if (o.classes_file) {
+  if (class_list) {
     canonical.push_back("--classes=" + *o.classes_file);
   } else {
     canonical.push_back(levels);
@@ -70,13 +70,18 @@ void CheckRun(const Options& o) {
   if (o.force) canonical.emplace_back("--force");
   if (o.paper) canonical.emplace_back(o.paper == Paper::kLetter ? "--paper=letter" : "--paper=a4");
   if (o.title) canonical.push_back("--title=" + *o.title);
+  if (!o.lang.empty()) canonical.push_back("--lang=" + o.lang);
+  if (o.digits != tovak::page::Digits::kLanguage) {
+    canonical.emplace_back(o.digits == tovak::page::Digits::kLatin ? "--digits=latin"
+                                                                   : "--digits=native");
+  }
   const ParsedCommandLine again = ParseCommandLine(canonical);
   if (again.action != Action::kRun) Fail("canonical spelling refused: " + again.error);
   const Options& a = again.options;
   if (a.levels != o.levels || a.count != o.count || a.format != o.format || a.seed != o.seed ||
       a.output != o.output || a.force != o.force || a.key != o.key || a.paper != o.paper ||
-      a.title != o.title || a.classes_file != o.classes_file || a.date != o.date ||
-      a.date_today != o.date_today) {
+      a.title != o.title || a.lang != o.lang || a.digits != o.digits ||
+      a.classes_file != o.classes_file || a.date != o.date || a.date_today != o.date_today) {
     Fail("canonical spelling reads back differently");
   }
 }

@@ -2,8 +2,9 @@
 // users type and what records may hold: a title, an output file name (for
 // the reprint line), the key mode, the paper, one to four sheets, each the
 // library's sheet of a level and seed or a record of any bytes. Whatever they
-// hold, the writer must finish its document, framed as its format is; a
-// title the tool refuses need not print well but must not fail the run.
+// hold, the writer must finish its document, framed as its format is (or,
+// for the PDF, refuse a character no installed font has); a title the tool
+// refuses need not print well but must not fail the run otherwise.
 // HTML must not carry markup from any of it.
 //
 // Input bytes: [0] flags (bits 0-1 key mode, bit 2 letter paper, bit 3 paper
@@ -78,6 +79,13 @@ tovak::Sheet SheetFrom(Input& input) {
   return tovak::generate(level, seed);
 }
 
+// A writer may refuse only a page with a character no installed font draws
+// (the PDF's refusal, naming it); any other failure is a fault.
+int Refused(const tovak::page::PrintedWriter& writer, const std::string& where) {
+  if (writer.error().rfind("no installed font has ", 0) == 0) return 0;
+  Fail(where + ": " + writer.error());
+}
+
 // Every '<' of the HTML opens or closes one of the writer's own elements.
 void CheckMarkup(const std::string& html) {
   static constexpr std::string_view kTags[] = {
@@ -145,10 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   for (int index = 0; index < sheets; ++index) {
     const MadeSheet made = SheetFrom(input);
-    if (!writer->WriteSheet(index, made))
-      Fail("sheet " + std::to_string(index) + ": " + writer->error());
+    if (!writer->WriteSheet(index, made)) return Refused(*writer, "sheet " + std::to_string(index));
   }
-  if (!writer->Finish()) Fail("finish: " + writer->error());
+  if (!writer->Finish()) return Refused(*writer, "finish");
 
   const bool plain_title = !options.title || !tovak::page::TitleFault(*options.title);
   if (pdf) {

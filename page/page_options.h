@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "locale/number_symbols.h"
+
 namespace tovak::page {
 
 // Which pages of answer keys a run prints: after all sheets, none, or only
@@ -47,6 +49,10 @@ struct PageOptions {
   // The document's creation date, "2026-12-24T09:30:00Z"; absent: none, so
   // that the same run gives the same bytes.
   std::optional<std::string> creation_date;
+  // The language of the printed pages (terminal, HTML, PDF), a code of
+  // Languages() or a locale name MatchLanguage takes; English for any other.
+  std::string lang = "en";
+  Digits digits = Digits::kLanguage;
 };
 
 // Where sheet `index` (0-based) of a run stands: its class's title, its

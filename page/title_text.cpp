@@ -92,6 +92,16 @@ std::size_t PlainCharacterLength(std::string_view text) {
   return decoded.length;
 }
 
+std::size_t DrawableCharacterLength(std::string_view text) {
+  if (text.empty()) return 0;
+  const Decoded decoded = DecodeUtf8(text);
+  if (decoded.length == 0) return 0;
+  const char* kind = RefusedKind(decoded.code);
+  const bool drawable = kind == nullptr || kind == std::string_view("a bidirectional control") ||
+                        kind == std::string_view("an invisible character");
+  return drawable ? decoded.length : 0;
+}
+
 std::optional<std::string> TitleFault(std::string_view title) {
   for (std::size_t at = 0; at < title.size();) {
     const Decoded decoded = DecodeUtf8(title.substr(at));

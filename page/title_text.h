@@ -23,4 +23,10 @@ std::optional<std::string> TitleFault(std::string_view title);
 // title or in a printed command, only if it consists of such characters.
 std::size_t PlainCharacterLength(std::string_view text);
 
+// The length of the character at the start of `text` when a PDF can draw it:
+// well-formed UTF-8, neither a control nor a noncharacter (which cairo
+// refuses). Unlike a title, a page's own text may hold bidirectional and
+// invisible marks (numbers on right-to-left pages do). 0 otherwise.
+std::size_t DrawableCharacterLength(std::string_view text);
+
 }  // namespace tovak::page

@@ -88,10 +88,23 @@ std::string OutputWord(const std::string& file) {
   return " -o " + ShellWord(!file.empty() && file.front() == '-' ? "./" + file : file);
 }
 
+// " --lang de": the language of the pages, so that they come out the same
+// wherever the command is typed again; nothing for English (the default
+// where the environment names no other) with its own digits.
+std::string LanguageWords(const std::string& lang, page::Digits digits) {
+  std::string words;
+  if (!lang.empty() && lang != "en") words += " --lang " + lang;
+  if (digits == page::Digits::kLatin) words += " --digits latin";
+  if (digits == page::Digits::kNative) words += " --digits native";
+  return words;
+}
+
 }  // namespace
 
 ReprintOptions ReprintOptionsOf(const Options& options) {
-  return {options.format, options.paper, options.title, options.output, options.date};
+  return {options.format, options.paper,  options.title,
+          options.output, options.date,   options.lang,
+          options.digits};
 }
 
 std::string ShellWord(const std::string& word) {
@@ -104,23 +117,24 @@ std::string ShellWord(const std::string& word) {
   return quoted + "'";
 }
 
-std::string TerminalReprintCommand(int level, uint32_t seed) {
-  return "tovak " + std::to_string(level) + " --seed " + std::to_string(seed);
+std::string TerminalReprintCommand(int level, uint32_t seed, const ReprintOptions& options) {
+  return "tovak " + std::to_string(level) + " --seed " + std::to_string(seed) +
+         LanguageWords(options.lang, options.digits);
 }
 
 std::string ReprintCommand(const ReprintOptions& options, int level, uint32_t seed) {
-  std::string command = TerminalReprintCommand(level, seed);
-  const std::string file = options.output
-                               ? ReprintFileName(*options.output, seed)
-                               : "level" + std::to_string(level) + "-seed" + std::to_string(seed) +
-                                     "." + FormatName(options.format);
+  std::string command = "tovak " + std::to_string(level) + " --seed " + std::to_string(seed);
+  const std::string file =
+      options.output ? ReprintFileName(*options.output, seed)
+                     : "level" + std::to_string(level) + "-seed" + std::to_string(seed) + "." +
+                           FormatName(options.format);
   if (FormatOfFileName(file) != options.format) {
     command += std::string(" --format ") + FormatName(options.format);
   }
   if (options.paper) command += options.paper == Paper::kLetter ? " --paper letter" : " --paper a4";
   if (options.date) command += " --date " + *options.date;
   if (options.title) command += " --title " + ShellWord(*options.title);
-  return command + OutputWord(file);
+  return command + LanguageWords(options.lang, options.digits) + OutputWord(file);
 }
 
 std::string KeysCommand(const Options& options, uint32_t first_seed) {
@@ -141,7 +155,7 @@ std::string KeysCommand(const Options& options, uint32_t first_seed) {
   }
   if (options.paper) command += options.paper == Paper::kLetter ? " --paper letter" : " --paper a4";
   if (options.title) command += " --title " + ShellWord(*options.title);
-  return command + " --key only" + OutputWord(file);
+  return command + " --key only" + LanguageWords(options.lang, options.digits) + OutputWord(file);
 }
 
 }  // namespace tovak::cli

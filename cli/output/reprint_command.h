@@ -19,6 +19,8 @@ struct ReprintOptions {
   std::optional<std::string> title;
   std::optional<std::string> output;  // absent: the run wrote to standard output
   std::optional<std::string> date;    // the day printed on the sheets
+  std::string lang{};                 // the pages' language; repeated unless English
+  page::Digits digits = page::Digits::kLanguage;
 };
 
 ReprintOptions ReprintOptionsOf(const Options& options);
@@ -28,8 +30,9 @@ ReprintOptions ReprintOptionsOf(const Options& options);
 // standard output is reprinted into a file named after the level and seed.
 std::string ReprintCommand(const ReprintOptions& options, int level, uint32_t seed);
 
-// "tovak 3 --seed 1037": the terminal's sheet again, on the terminal.
-std::string TerminalReprintCommand(int level, uint32_t seed);
+// "tovak 3 --seed 1037": the terminal's sheet again, on the terminal, in
+// its language (the options' other words are for printed pages).
+std::string TerminalReprintCommand(int level, uint32_t seed, const ReprintOptions& options = {});
 
 // The command that prints the keys of a whole run alone, for the teacher:
 // the run's levels, count, paper and title, its first seed and --key only,

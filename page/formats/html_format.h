@@ -14,9 +14,11 @@ namespace tovak::page {
 
 // On screen only: how to print the document without the browser's
 // headers and footers, followed by the options' screen_note.
-inline constexpr std::string_view kPrintNote =
+inline constexpr std::string_view kPrintNote = Label(
+    // xgettext:no-c-format
+    // TRANSLATORS: On screen only, above the pages of an HTML document.
     "To print: choose A4 or Letter at 100% scale. Each page carries its own margins, so "
-    "switch off the browser's headers and footers (or set its margins to none).";
+    "switch off the browser's headers and footers (or set its margins to none).");
 
 class HtmlWriter final : public PrintedWriter {
  public:

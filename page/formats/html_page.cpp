@@ -24,7 +24,7 @@ std::string_view ClassOf(TextStyle style) {
   return "t";
 }
 
-void AppendText(std::string& out, const PrintedText& text) {
+void AppendText(std::string& out, const PrintedText& text, bool right_to_left) {
   std::string style;
   switch (text.align) {
     case TextAlign::kLeft:
@@ -39,7 +39,11 @@ void AppendText(std::string& out, const PrintedText& text) {
   }
   style += ";top:" + CssMm(text.baseline_mm - kAscentEm * text.size_mm) + ";" +
            CssFontSize(text.size_mm);
-  out += "<span class=\"" + std::string(ClassOf(text.style)) + "\" style=\"" + style + "\">" +
+  // On a right-to-left page, numbers and commands still read from the left.
+  const bool left_to_right = right_to_left && (text.style == TextStyle::kNumber ||
+                                               text.style == TextStyle::kCode);
+  out += "<span class=\"" + std::string(ClassOf(text.style)) + "\"" +
+         (left_to_right ? " dir=\"ltr\"" : "") + " style=\"" + style + "\">" +
          (text.style == TextStyle::kNumber ? HtmlNumber(text.text) : HtmlEscaped(text.text)) +
          "</span>\n";
 }
@@ -55,10 +59,11 @@ std::string HtmlPage(const PrintedPage& page) {
   std::string out;
   if (page.kind == PageKind::kSheet) {
     out = "<section class=\"page sheet\" data-level=\"" + std::to_string(page.level) +
-          "\" data-seed=\"" + std::to_string(page.seed) + "\">\n<div class=\"area\">\n";
+          "\" data-seed=\"" + std::to_string(page.seed) + "\"";
   } else {
-    out = "<section class=\"page keys\">\n<div class=\"area\">\n";
+    out = "<section class=\"page keys\"";
   }
+  out += std::string(page.right_to_left ? " dir=\"rtl\"" : "") + ">\n<div class=\"area\">\n";
   for (const PrintedRule& rule : page.rules) {
     out += "<div class=\"rule\" style=\"" +
            Placed(rule.x_mm, rule.y_mm - rule.thickness_mm / 2, rule.width_mm, rule.thickness_mm) +
@@ -68,7 +73,7 @@ std::string HtmlPage(const PrintedPage& page) {
     out += "<div class=\"box\" style=\"" + Placed(box.x_mm, box.y_mm, box.width_mm, box.height_mm) +
            "\"></div>\n";
   }
-  for (const PrintedText& text : page.texts) AppendText(out, text);
+  for (const PrintedText& text : page.texts) AppendText(out, text, page.right_to_left);
   out += "</div>\n</section>\n";
   return out;
 }

@@ -41,19 +41,20 @@ bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
   if (options_.key == KeyMode::kOnly) return true;
   PageHeading heading;
   heading.title = place.title;
-  if (place.count > 1) heading.position = SheetPosition(place.index, place.count);
+  if (place.count > 1) heading.position = SheetPosition(place.index, place.count, locale_);
   if (options_.reprint) {
     heading.reprint = options_.reprint(sheet.level, sheet.seed, place.title);
   }
   heading.date = options_.date;
-  return DrawPage(LayOutSheetPage(sheet, heading));
+  return DrawPage(LayOutSheetPage(sheet, heading, locale_));
 }
 
 bool PrintedWriter::Finish() {
   if (!Start(nullptr)) return false;
   // Each key page is drawn once full: the pages of 10,000 keys never wait
   // for each other.
-  if (!LayOutKeyPages(keys_to_come_, [&](const PrintedPage& page) { return DrawPage(page); })) {
+  if (!LayOutKeyPages(keys_to_come_, locale_,
+                      [&](const PrintedPage& page) { return DrawPage(page); })) {
     return false;
   }
   keys_to_come_.clear();

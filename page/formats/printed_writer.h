@@ -10,6 +10,7 @@
 
 #include "layout/key_page_layout.h"
 #include "layout/printed_page.h"
+#include "locale/page_locale.h"
 #include "page_options.h"
 #include "sheet_writer.h"
 
@@ -17,7 +18,8 @@ namespace tovak::page {
 
 class PrintedWriter : public SheetWriter {
  public:
-  explicit PrintedWriter(PageOptions options) : options_(std::move(options)) {
+  explicit PrintedWriter(PageOptions options)
+      : options_(std::move(options)), locale_(LocaleOf(options_.lang, options_.digits)) {
     if (options_.key != KeyMode::kNone && options_.total > 0) {
       keys_to_come_.reserve(static_cast<size_t>(options_.total));  // about 350 bytes each
     }
@@ -27,6 +29,8 @@ class PrintedWriter : public SheetWriter {
 
  protected:
   const PageOptions& options() const { return options_; }
+  // The language the pages are printed in, from the options.
+  const PageLocale& locale() const { return locale_; }
   // The document's title, from the titles, the levels and the first seed of
   // the run (nullptr: no sheet): "Class 3B - tovak worksheet, Level 10,
   // seed 5 (3 sheets)"; a set of classes "3B, 5A and 7C - tovak worksheets,
@@ -41,6 +45,7 @@ class PrintedWriter : public SheetWriter {
   bool Start(const Sheet* first);
 
   PageOptions options_;
+  PageLocale locale_;
   bool started_ = false;
   std::vector<SheetKey> keys_to_come_;
 };

@@ -15,13 +15,13 @@ bool TerminalWriter::WriteSheet(int index, const MadeSheet& made) {
   const auto& sheet = std::get<Sheet>(made);
   if (options_.key == KeyMode::kOnly) {
     // Only keys: each one as its sheet comes, nothing kept.
-    return (index == 0 || write_(SheetSeparator())) && write_(FormatTerminalKey(sheet));
+    return (index == 0 || write_(SheetSeparator())) && write_(FormatTerminalKey(sheet, locale_));
   }
   if (index > 0 && !write_(SheetSeparator())) return false;
-  if (options_.key == KeyMode::kAfter) keys_to_come_.push_back(FormatTerminalKey(sheet));
+  if (options_.key == KeyMode::kAfter) keys_to_come_.push_back(FormatTerminalKey(sheet, locale_));
   const std::string reprint =
       options_.reprint ? options_.reprint(sheet.level, sheet.seed, std::string()) : std::string();
-  return write_(FormatTerminalSheet(sheet, reprint));
+  return write_(FormatTerminalSheet(sheet, reprint, locale_));
 }
 
 bool TerminalWriter::Finish() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "locale/page_locale.h"
 #include "page_options.h"
 #include "sheet.h"
 #include "sheet_writer.h"
@@ -17,12 +18,15 @@ class TerminalWriter final : public SheetWriter {
  public:
   // Of `options`, the key mode and the reprint line.
   TerminalWriter(PageOptions options, WritePiece write)
-      : options_(std::move(options)), write_(std::move(write)) {}
+      : options_(std::move(options)),
+        locale_(LocaleOf(options_.lang, options_.digits)),
+        write_(std::move(write)) {}
   bool WriteSheet(int index, const MadeSheet& made) override;
   bool Finish() override;
 
  private:
   PageOptions options_;
+  PageLocale locale_;
   WritePiece write_;
   std::vector<std::string> keys_to_come_;
 };

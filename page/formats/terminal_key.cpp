@@ -14,16 +14,21 @@ constexpr int kKeyEntriesPerLine = 5;
 
 // Numbered answers, a few to a line, each right-aligned to the widest.
 void AddKeyEntries(std::string& out, std::string_view title,
-                   const std::vector<std::string_view>& answers) {
+                   const std::vector<std::string_view>& answers, const PageLocale& locale) {
   if (answers.empty()) return;
   int width = 1;
-  for (std::string_view answer : answers) width = std::max(width, static_cast<int>(answer.size()));
+  std::vector<std::string> printed;
+  for (std::string_view answer : answers) {
+    printed.push_back(locale.Number(answer));
+    width = std::max(width, DisplayWidth(printed.back()));
+  }
   const int index_width = static_cast<int>(std::to_string(answers.size()).size());
-  AppendLine(out, std::string(title));
+  AppendLine(out, locale.Tr(title));
   std::string line;
   for (size_t i = 0; i < answers.size(); ++i) {
-    line += Blanks(kTerminalIndent) + RightAligned(std::to_string(i + 1), index_width) + ". " +
-            RightAligned(answers[i], width);
+    line += Blanks(kTerminalIndent) +
+            RightAligned(locale.Count(i + 1), index_width) + ". " +
+            RightAligned(printed[i], width);
     if ((i + 1) % kKeyEntriesPerLine == 0 || i + 1 == answers.size()) {
       AppendLine(out, line);
       line.clear();
@@ -33,13 +38,14 @@ void AddKeyEntries(std::string& out, std::string_view title,
 
 }  // namespace
 
-std::string FormatTerminalKey(const Sheet& sheet) {
+std::string FormatTerminalKey(const Sheet& sheet, const PageLocale& locale) {
   std::string out;
-  AppendLine(out, "Answer key: level " + std::to_string(sheet.level) + ", seed " +
-                      std::to_string(sheet.seed));
-  AddKeyEntries(out, kChainSectionTitle, ChainAnswerTexts(sheet));
-  AddKeyEntries(out, kProductSectionTitle, ProductTexts(sheet).answers);
-  AddKeyEntries(out, kQuotientSectionTitle, QuotientTexts(sheet).answers);
+  // TRANSLATORS: First line of a key in a terminal.
+  AppendLine(out, locale.Tr("Answer key: level {1}, seed {2}",
+                            {locale.Count(sheet.level), std::to_string(sheet.seed)}));
+  AddKeyEntries(out, kChainSectionTitle, ChainAnswerTexts(sheet), locale);
+  AddKeyEntries(out, kProductSectionTitle, ProductTexts(sheet).answers, locale);
+  AddKeyEntries(out, kQuotientSectionTitle, QuotientTexts(sheet).answers, locale);
   return out;
 }
 

@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "locale/page_locale.h"
 #include "sheet.h"
 
 namespace tovak::page {
 
-std::string FormatTerminalKey(const Sheet& sheet);
+std::string FormatTerminalKey(const Sheet& sheet, const PageLocale& locale = {});
 
 }  // namespace tovak::page

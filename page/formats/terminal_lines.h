@@ -14,7 +14,11 @@ inline constexpr int kTerminalIndent = 2;
 
 // `count` spaces (none for a negative count).
 std::string Blanks(int count);
-// `text` after enough spaces to end at `width` characters.
+// The columns `text` takes on a terminal: two for a Chinese or Japanese
+// character, none for a joining or zero-width mark, one for any other.
+int DisplayWidth(std::string_view text);
+
+// `text` after enough spaces to end at `width` columns.
 std::string RightAligned(std::string_view text, int width);
 // `line` and a newline onto `out`, without trailing blanks: terminals show
 // them as nothing.

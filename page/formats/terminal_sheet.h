@@ -6,12 +6,14 @@
 
 #include <string>
 
+#include "locale/page_locale.h"
 #include "sheet.h"
 
 namespace tovak::page {
 
 // `reprint`: the line under the heading that prints the sheet again; empty:
-// none.
-std::string FormatTerminalSheet(const Sheet& sheet, const std::string& reprint);
+// none. `locale` gives the labels and numbers.
+std::string FormatTerminalSheet(const Sheet& sheet, const std::string& reprint,
+                                const PageLocale& locale = {});
 
 }  // namespace tovak::page

@@ -92,6 +92,24 @@ double BoldTextWidthEm(std::string_view utf8) {
   return em;
 }
 
+double LabelWidthEm(std::string_view text, double latin_em, double wide_em) {
+  double em = 0;
+  for (size_t at = 0, length = 1; at < text.size(); at += length) {
+    const char32_t c = CodePointAt(text, at, length);
+    const auto in = [c](char32_t from, char32_t to) { return c >= from && c <= to; };
+    if (IsWide(c)) {
+      em += wide_em;
+    } else if (in(0x0300, 0x036F) || in(0x064B, 0x065F) || in(0x0900, 0x0903) ||
+               in(0x093A, 0x094F) || in(0x0951, 0x0957) || in(0x0962, 0x0963) ||
+               in(0x200B, 0x200F)) {
+      // Combining marks, vowel signs and zero-width marks.
+    } else {
+      em += latin_em;
+    }
+  }
+  return em;
+}
+
 double FittingFont(double em, double room_mm, double max_mm) {
   if (em <= 0) return max_mm;
   return std::min(max_mm, room_mm / (em * kWidthMargin));

@@ -30,6 +30,11 @@ double BoldTextWidthEm(std::string_view utf8);
 // characters of East Asian scripts one em.
 double TextWidthEm(std::string_view utf8, bool bold);
 
+// The width of a label in em: `latin_em` for each letter of an alphabet,
+// a whole em for each Chinese or Japanese character, nothing for marks that
+// join the letter before them.
+double LabelWidthEm(std::string_view text, double latin_em, double wide_em = 1.0);
+
 // The largest type up to `max_mm` at which `em` fits `room_mm`.
 double FittingFont(double em, double room_mm, double max_mm);
 

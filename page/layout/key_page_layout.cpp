@@ -32,13 +32,15 @@ struct KeyHeading {
   std::vector<std::string> title_lines;  // under the heading's line
 };
 
-KeyHeading KeyHeadingOf(const SheetKey& keyed) {
+KeyHeading KeyHeadingOf(const SheetKey& keyed, const PageLocale& locale) {
   KeyHeading h;
-  h.label = std::string(kAnswerKeyLabel);
-  if (keyed.total > 1)
-    h.details = SheetPosition(keyed.index, keyed.total) + std::string(kSeparator);
-  h.details += "Level " + std::to_string(keyed.level) + std::string(kSeparator) + "Seed " +
-               std::to_string(keyed.seed);
+  h.label = locale.Tr(kAnswerKeyLabel);
+  if (keyed.total > 1) {
+    h.details = SheetPosition(keyed.index, keyed.total, locale) + std::string(kSeparator);
+  }
+  // The seed in Latin digits, as the reprint line and the tool take it.
+  h.details += locale.Tr("Level {1}", {locale.Count(keyed.level)}) + std::string(kSeparator) +
+               locale.Tr("Seed {1}", {std::to_string(keyed.seed)});
   if (keyed.title.empty()) return h;
   const std::string on_line = h.label + std::string(kSeparator) + keyed.title;
   const double room = kPrintWidthMm - TextWidthEm(h.details, false) * kKeyDetailFontMm - 4.0;
@@ -65,10 +67,10 @@ double KeyHeadingHeight(const KeyHeading& h) {
   return kKeyHeadingMm + kKeyTitleLineMm * static_cast<double>(h.title_lines.size());
 }
 
-void AddKey(PrintedPage& page, const SheetKey& keyed, double top) {
+void AddKey(PrintedPage& page, const SheetKey& keyed, double top, const PageLocale& locale) {
   const LevelPageSizes& sizes = PageSizesOf(keyed.level);
   const KeySizes& k = sizes.key;
-  const KeyHeading heading = KeyHeadingOf(keyed);
+  const KeyHeading heading = KeyHeadingOf(keyed, locale);
   AddText(page, heading.label, 0, top + 4.6, kKeyHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
   AddText(page, heading.details, kPrintWidthMm, top + 4.6, kKeyDetailFontMm, TextAlign::kRight,
           TextStyle::kPlain);
@@ -84,7 +86,7 @@ void AddKey(PrintedPage& page, const SheetKey& keyed, double top) {
 
   const KeyAnswers& answers = keyed.chains;
   if (!answers.empty()) {
-    AddText(page, std::string(kChainSectionTitle), 0, top + 4.0, k.number_font_mm, TextAlign::kLeft,
+    AddText(page, locale.Tr(kChainSectionTitle), 0, top + 4.0, k.number_font_mm, TextAlign::kLeft,
             TextStyle::kBold);
     top += kKeySectionTitleMm;
     const ChainSizes& c = sizes.chains;
@@ -97,11 +99,12 @@ void AddKey(PrintedPage& page, const SheetKey& keyed, double top) {
     for (size_t i = 0; i < answers.size(); ++i) {
       const size_t row = i / per_row;  // the sheet's row of chains
       const double row_top = top + static_cast<double>(row) * k.chain_row_mm;
-      const double right = static_cast<double>(i % per_row + 1) * c.column_mm - kCellPaddingMm;
-      AddText(page, std::to_string(i + 1), right, row_top + 4.0, k.number_font_mm,
-              TextAlign::kRight, TextStyle::kBold);
-      AddText(page, std::string(answers[i]), right, row_top + 9.4, font, TextAlign::kRight,
-              TextStyle::kNumber);
+      const double cell_right = static_cast<double>(i % per_row + 1) * c.column_mm;
+      const double right = cell_right - kCellPaddingMm;
+      AddNumberInCell(page, locale.Count(i + 1), right, row_top + 4.0, k.number_font_mm,
+                      TextAlign::kRight, TextStyle::kBold, cell_right - c.column_mm, cell_right);
+      AddNumberInCell(page, locale.Number(answers[i]), right, row_top + 9.4, font,
+                      TextAlign::kRight, TextStyle::kNumber, cell_right - c.column_mm, cell_right);
     }
     const size_t rows = (answers.size() + per_row - 1) / per_row;
     top += static_cast<double>(rows) * k.chain_row_mm;
@@ -115,15 +118,17 @@ void AddKey(PrintedPage& page, const SheetKey& keyed, double top) {
   for (size_t t = 0; t < 2; ++t) {
     const double x = static_cast<double>(t) * (table_width + kOperationsGapMm);
     if (tables[t]->empty()) continue;
-    AddText(page, std::string(titles[t]), x, top + 4.0, k.number_font_mm, TextAlign::kLeft,
+    AddText(page, locale.Tr(titles[t]), x, top + 4.0, k.number_font_mm, TextAlign::kLeft,
             TextStyle::kBold);
     for (size_t i = 0; i < tables[t]->size(); ++i) {
       const double baseline =
           top + kKeySectionTitleMm + static_cast<double>(i + 1) * k.operation_row_mm - 0.6;
-      AddText(page, std::to_string(i + 1) + ".", x + kIndexColumnMm - 1.5, baseline,
-              k.number_font_mm, TextAlign::kRight, TextStyle::kBold);
-      AddText(page, std::string((*tables[t])[i]), x + kIndexColumnMm + k.answer_column_mm, baseline,
-              k.font_mm, TextAlign::kRight, TextStyle::kNumber);
+      AddText(page, locale.Count(i + 1) + ".", x + kIndexColumnMm - 1.5, baseline, k.number_font_mm,
+              TextAlign::kRight, TextStyle::kBold);
+      const double answer_right = x + kIndexColumnMm + k.answer_column_mm;
+      AddNumberInCell(page, locale.Number((*tables[t])[i]), answer_right, baseline, k.font_mm,
+                      TextAlign::kRight, TextStyle::kNumber, x + kIndexColumnMm,
+                      answer_right + kCellPaddingMm);
     }
   }
 }
@@ -153,7 +158,7 @@ SheetKey KeyOf(const Sheet& sheet, int index, int total, std::string title) {
   return key;
 }
 
-double KeyHeight(const SheetKey& keyed) {
+double KeyHeight(const SheetKey& keyed, const PageLocale& locale) {
   const LevelPageSizes& sizes = PageSizesOf(keyed.level);
   const int per_row = sizes.chains.per_row;
   const int chain_rows = (static_cast<int>(keyed.chains.size()) + per_row - 1) / per_row;
@@ -164,32 +169,36 @@ double KeyHeight(const SheetKey& keyed) {
   const double operations = operation_rows > 0 ? kKeyOperationsGapMm + kKeySectionTitleMm +
                                                      operation_rows * sizes.key.operation_row_mm
                                                : 0.0;
-  return KeyHeadingHeight(KeyHeadingOf(keyed)) + chains + operations + kKeyGapMm;
+  return KeyHeadingHeight(KeyHeadingOf(keyed, locale)) + chains + operations + kKeyGapMm;
 }
 
-bool LayOutKeyPages(std::span<const SheetKey> keys,
+bool LayOutKeyPages(std::span<const SheetKey> keys, const PageLocale& locale,
                     const std::function<bool(const PrintedPage&)>& draw) {
   PrintedPage page;
   bool started = false;
   double top = 0;
+  const auto finished = [&] {
+    if (locale.right_to_left()) MirrorPage(page);
+    return draw(page);
+  };
   for (const SheetKey& key : keys) {
-    const double height = KeyHeight(key);
+    const double height = KeyHeight(key, locale);
     if (started && top > 0 && top + height - kKeyGapMm > kPrintHeightMm) {
-      if (!draw(page)) return false;
+      if (!finished()) return false;
       page = PrintedPage();
       top = 0;
     }
     if (top == 0) page.kind = PageKind::kKeys;
     started = true;
-    AddKey(page, key, top);
+    AddKey(page, key, top, locale);
     top += height;
   }
-  return !started || draw(page);
+  return !started || finished();
 }
 
-std::vector<PrintedPage> LayOutKeyPages(std::span<const SheetKey> keys) {
+std::vector<PrintedPage> LayOutKeyPages(std::span<const SheetKey> keys, const PageLocale& locale) {
   std::vector<PrintedPage> pages;
-  LayOutKeyPages(keys, [&](const PrintedPage& page) {
+  LayOutKeyPages(keys, locale, [&](const PrintedPage& page) {
     pages.push_back(page);
     return true;
   });

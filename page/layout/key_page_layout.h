@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "layout/printed_page.h"
+#include "locale/page_locale.h"
 #include "sheet.h"
 
 namespace tovak::page {
@@ -55,13 +56,15 @@ SheetKey KeyOf(const Sheet& sheet, int index, int total, std::string title = {})
 inline constexpr double kKeyGapMm = 5.0;
 
 // The height of one sheet's key, kKeyGapMm after it included.
-double KeyHeight(const SheetKey& key);
+double KeyHeight(const SheetKey& key, const PageLocale& locale = {});
 
 // The keys of `keys` in order, on as few pages as they fill, each page handed
-// to `draw` as soon as it is full; false as soon as `draw` fails.
-bool LayOutKeyPages(std::span<const SheetKey> keys,
+// to `draw` as soon as it is full; false as soon as `draw` fails. `locale`
+// gives their labels and numbers.
+bool LayOutKeyPages(std::span<const SheetKey> keys, const PageLocale& locale,
                     const std::function<bool(const PrintedPage&)>& draw);
 // The same pages, all at once.
-std::vector<PrintedPage> LayOutKeyPages(std::span<const SheetKey> keys);
+std::vector<PrintedPage> LayOutKeyPages(std::span<const SheetKey> keys,
+                                        const PageLocale& locale = {});
 
 }  // namespace tovak::page

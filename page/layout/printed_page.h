@@ -26,6 +26,10 @@ struct PrintedText {
   double x_mm = 0, baseline_mm = 0, size_mm = 0;
   TextAlign align = TextAlign::kLeft;
   TextStyle style = TextStyle::kPlain;
+  // The column a number stands in, left and right edge (both 0: none). A
+  // right-to-left page mirrors the column but keeps the number's place in
+  // it, so that digits of one place stay one above the other.
+  double cell_left_mm = 0, cell_right_mm = 0;
 };
 
 struct PrintedBox {  // an answer box
@@ -40,6 +44,7 @@ enum class PageKind { kSheet, kKeys };
 
 struct PrintedPage {
   PageKind kind = PageKind::kSheet;
+  bool right_to_left = false;  // Persian and Arabic pages read from the right
   int level = 0;      // of a sheet page
   uint32_t seed = 0;  // of a sheet page
   std::vector<PrintedText> texts;
@@ -52,11 +57,26 @@ inline void AddText(PrintedPage& page, std::string text, double x_mm, double bas
   page.texts.push_back({std::move(text), x_mm, baseline_mm, size_mm, align, style});
 }
 
-// A number text as printed: a leading "-" becomes U+2212 MINUS SIGN, as
-// wide as a plus and easier for a child to see than a hyphen.
+// A number placed in its column: see PrintedText::cell_left_mm.
+inline void AddNumberInCell(PrintedPage& page, std::string text, double x_mm, double baseline_mm,
+                            double size_mm, TextAlign align, TextStyle style, double cell_left_mm,
+                            double cell_right_mm) {
+  page.texts.push_back(
+      {std::move(text), x_mm, baseline_mm, size_mm, align, style, cell_left_mm, cell_right_mm});
+}
+
+// The page seen in a mirror, for a language read from the right: what
+// stood at the left stands at the right, aligned to the other side, while
+// numbers keep their place within their mirrored columns.
+void MirrorPage(PrintedPage& page);
+
+// A number text as printed: its "-" becomes U+2212 MINUS SIGN, as wide as
+// a plus and easier for a child to see than a hyphen (after the mark that
+// keeps it on the left in a right-to-left line, where a language has one).
 inline std::string NumberAsPrinted(std::string_view text) {
-  if (!text.empty() && text.front() == '-') return "\xe2\x88\x92" + std::string(text.substr(1));
-  return std::string(text);
+  const size_t minus = text.find('-');
+  if (minus == std::string_view::npos || minus > 3) return std::string(text);
+  return std::string(text.substr(0, minus)) + "\xe2\x88\x92" + std::string(text.substr(minus + 1));
 }
 
 }  // namespace tovak::page

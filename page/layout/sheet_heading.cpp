@@ -57,8 +57,10 @@ std::optional<SizedLines> LayOutTitle(std::string_view title, double room_mm) {
   return std::nullopt;
 }
 
-std::string SeedLine(const std::string& position, uint32_t seed) {
-  const std::string seed_text = "Seed " + std::to_string(seed);
+// The seed in Latin digits, as the reprint line and the tool take it.
+std::string SeedLine(const std::string& position, uint32_t seed, const PageLocale& locale) {
+  // TRANSLATORS: {1} is the number that prints this very sheet again.
+  const std::string seed_text = locale.Tr("Seed {1}", {std::to_string(seed)});
   return position.empty() ? seed_text : position + std::string(kSeparator) + seed_text;
 }
 
@@ -71,29 +73,24 @@ TitleRoom TitleRoomOf(const std::string& level, const std::string& seed_line) {
   return {x, kPrintWidthMm - x - PlainWidth(seed_line, kSeedFontMm) - 4.0};
 }
 
-// `line` with its run of underscores (the blank to write on) made `count` long.
-std::string WithBlank(std::string_view line, int count) {
-  const size_t first = line.find('_');
-  if (first == std::string_view::npos) return std::string(line);
-  const size_t last = line.find_last_of('_');
-  return std::string(line.substr(0, first)) + std::string(static_cast<size_t>(count), '_') +
-         std::string(line.substr(last + 1));
-}
-
 // Name, date and time from the left, the score at the right; the name's
 // blank takes what room the others leave.
-void AddPupilLine(PrintedPage& page, const Sheet& sheet, const std::string& date) {
+void AddPupilLine(PrintedPage& page, const Sheet& sheet, const std::string& date,
+                  const PageLocale& locale) {
   const auto questions = sheet.chains.size() + sheet.products.size() + sheet.quotients.size();
-  const std::string score = "Score ______ / " + std::to_string(questions);
-  const std::string date_line = DateLine(date);
-  const std::string time_line(kTimeLine);
+  const std::string score =
+      // TRANSLATORS: Before the line for the marks, then "/ 30".
+      locale.Tr("Score") + " ______ / " + locale.Count(questions);
+  const std::string date_line = DateLine(date, locale);
+  const std::string time_line = TimeLine(locale);
+  const std::string name_label = locale.Tr("Name") + " ";
   const double others = PlainWidth(date_line, kPupilFontMm) + PlainWidth(time_line, kPupilFontMm) +
                         PlainWidth(score, kPupilFontMm) + 3 * kPupilGapMm;
   const double name_room = kPrintWidthMm - others;
   const double blank_mm = PlainWidth("_", kPupilFontMm);
-  const double label_mm = PlainWidth(WithBlank(kNameLine, 0), kPupilFontMm);
+  const double label_mm = PlainWidth(name_label, kPupilFontMm);
   const int blanks = std::max(8, static_cast<int>((name_room - label_mm) / blank_mm));
-  const std::string name = WithBlank(kNameLine, blanks);
+  const std::string name = name_label + std::string(static_cast<size_t>(blanks), '_');
   double x = 0;
   for (const std::string* item : {&name, &date_line, &time_line}) {
     AddText(page, *item, x, kPupilLineBaselineMm, kPupilFontMm, TextAlign::kLeft,
@@ -106,8 +103,8 @@ void AddPupilLine(PrintedPage& page, const Sheet& sheet, const std::string& date
 
 // The command after its label: on one line down to 7.4 pt, then on up to
 // three lines at that size.
-std::optional<SizedLines> LayOutFooter(std::string_view command) {
-  const double label = PlainWidth(kReprintLabel, kReprintFontMm);
+std::optional<SizedLines> LayOutFooter(std::string_view command, std::string_view label_text) {
+  const double label = PlainWidth(label_text, kReprintFontMm);
   const double room = kPrintWidthMm - label;
   const double em = kCodeEm * static_cast<double>(command.size());
   const double one_line = em <= 0 ? kReprintFontMm : std::min(kReprintFontMm, room / em);
@@ -119,12 +116,20 @@ std::optional<SizedLines> LayOutFooter(std::string_view command) {
   return SizedLines{kReprintMinMm, std::move(lines)};
 }
 
+// The label before the reprint command, with its space.
+std::string ReprintLabel(const PageLocale& locale) {
+  // TRANSLATORS: For the teacher, before the command or link that prints the page again.
+  return locale.Tr(Label("To print this sheet again:")) + " ";
+}
+
 }  // namespace
 
-void AddSheetHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& heading) {
-  const std::string level = "Level " + std::to_string(sheet.level);
+void AddSheetHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& heading,
+                     const PageLocale& locale) {
+  // TRANSLATORS: The sheet's heading; {1} is the level, 1 (hardest) to 10 (easiest).
+  const std::string level = locale.Tr("Level {1}", {locale.Count(sheet.level)});
   AddText(page, level, 0, kHeadingBaselineMm, kHeadingFontMm, TextAlign::kLeft, TextStyle::kBold);
-  const std::string seed_line = SeedLine(heading.position, sheet.seed);
+  const std::string seed_line = SeedLine(heading.position, sheet.seed, locale);
   AddText(page, seed_line, kPrintWidthMm, kHeadingBaselineMm, kSeedFontMm, TextAlign::kRight,
           TextStyle::kPlain);
   if (!heading.title.empty()) {
@@ -152,13 +157,14 @@ void AddSheetHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& h
     }
   }
   page.rules.push_back({0, kHeadingRuleMm, kPrintWidthMm, 0.5});
-  AddPupilLine(page, sheet, heading.date);
+  AddPupilLine(page, sheet, heading.date, locale);
 }
 
-void AddSheetFooter(PrintedPage& page, std::string_view reprint) {
+void AddSheetFooter(PrintedPage& page, std::string_view reprint, const PageLocale& locale) {
   if (reprint.empty()) return;
-  const double label = PlainWidth(kReprintLabel, kReprintFontMm);
-  auto footer = LayOutFooter(reprint);
+  const std::string label_text = ReprintLabel(locale);
+  const double label = PlainWidth(label_text, kReprintFontMm);
+  auto footer = LayOutFooter(reprint, label_text);
   if (!footer) {  // a caller that did not ask ReprintFits: its first lines
     footer = SizedLines{kReprintMinMm, WrapToWidth(reprint, kPrintWidthMm - label, [](auto t) {
                           return kCodeEm * static_cast<double>(t.size()) * kReprintMinMm;
@@ -168,23 +174,25 @@ void AddSheetFooter(PrintedPage& page, std::string_view reprint) {
   // Up from the foot of the page, the last line at the bottom.
   const double step = 1.25 * footer->size_mm;
   double baseline = kPrintHeightMm - 1.0 - step * static_cast<double>(footer->lines.size() - 1);
-  AddText(page, std::string(kReprintLabel), 0, baseline, kReprintFontMm, TextAlign::kLeft,
-          TextStyle::kPlain);
+  AddText(page, label_text, 0, baseline, kReprintFontMm, TextAlign::kLeft, TextStyle::kPlain);
   for (const std::string& line : footer->lines) {
     AddText(page, line, label, baseline, footer->size_mm, TextAlign::kLeft, TextStyle::kCode);
     baseline += step;
   }
 }
 
-bool TitleFits(std::string_view title, int sheets) {
+bool TitleFits(std::string_view title, int sheets, const PageLocale& locale) {
   if (title.empty()) return true;
   // The widest heading a sheet of the class can have: level 10, its last
   // sheet's place and a ten-digit seed.
-  const std::string position = sheets > 1 ? SheetPosition(sheets - 1, sheets) : "";
-  const TitleRoom room = TitleRoomOf("Level 10", SeedLine(position, 4294967295u));
+  const std::string position = sheets > 1 ? SheetPosition(sheets - 1, sheets, locale) : "";
+  const TitleRoom room = TitleRoomOf(locale.Tr("Level {1}", {locale.Count(10)}),
+                                     SeedLine(position, 4294967295u, locale));
   return room.width_mm > 0 && LayOutTitle(title, room.width_mm).has_value();
 }
 
-bool ReprintFits(std::string_view command) { return LayOutFooter(command).has_value(); }
+bool ReprintFits(std::string_view command, const PageLocale& locale) {
+  return LayOutFooter(command, ReprintLabel(locale)).has_value();
+}
 
 }  // namespace tovak::page

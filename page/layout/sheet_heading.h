@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "layout/printed_page.h"
+#include "locale/page_locale.h"
 #include "sheet.h"
 
 namespace tovak::page {
@@ -21,13 +22,15 @@ struct PageHeading {
   std::string date;      // "2026-12-24"; empty: a blank to write the date on
 };
 
-void AddSheetHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& heading);
-void AddSheetFooter(PrintedPage& page, std::string_view reprint);
+// `locale` gives the labels and numbers of each.
+void AddSheetHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& heading,
+                     const PageLocale& locale = {});
+void AddSheetFooter(PrintedPage& page, std::string_view reprint, const PageLocale& locale = {});
 
 // Whether `title` fits the heading of every sheet of a class of `sheets`
-// sheets, whatever its level and seed.
-bool TitleFits(std::string_view title, int sheets);
-// Whether a reprint command fits the foot of a page.
-bool ReprintFits(std::string_view command);
+// sheets, whatever its level and seed, beside the labels of `locale`.
+bool TitleFits(std::string_view title, int sheets, const PageLocale& locale = {});
+// Whether a reprint command fits the foot of a page, after its label.
+bool ReprintFits(std::string_view command, const PageLocale& locale = {});
 
 }  // namespace tovak::page

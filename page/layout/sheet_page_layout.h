@@ -13,11 +13,14 @@
 
 #include "layout/printed_page.h"
 #include "layout/sheet_heading.h"
+#include "locale/page_locale.h"
 #include "sheet.h"
 
 namespace tovak::page {
 
-PrintedPage LayOutSheetPage(const Sheet& sheet, const PageHeading& heading);
+// `locale` gives the page's labels and numbers, and the side it reads from.
+PrintedPage LayOutSheetPage(const Sheet& sheet, const PageHeading& heading,
+                            const PageLocale& locale = {});
 
 // The number of questions a sheet's score counts.
 int QuestionCount(const Sheet& sheet);

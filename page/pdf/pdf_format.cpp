@@ -4,9 +4,12 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <optional>
 #include <string_view>
 
+#include "pdf/font_coverage.h"
 #include "title_text.h"
+
 #include "tovak/tovak.h"
 
 namespace tovak::page {
@@ -32,14 +35,14 @@ std::string ResolvedFamily(PangoFontMap* map, PangoContext* context, const char*
 }
 
 // pango and cairo take only UTF-8, and cairo fails the whole document on
-// anything else (noncharacters included): what does not print as itself (a
-// byte that is not UTF-8, a control, from a record of any origin) is shown as
-// U+FFFD. Hosts refuse such titles before this (title_text.h).
+// anything else (noncharacters included): what cannot be drawn (a byte that
+// is not UTF-8, a control, from a record of any origin) is shown as U+FFFD.
+// Hosts refuse such titles before this (title_text.h).
 std::string Displayable(std::string_view text) {
   std::string shown;
   shown.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = PlainCharacterLength(text.substr(at));
+    const std::size_t length = DrawableCharacterLength(text.substr(at));
     if (length == 0) {
       shown += "\xef\xbf\xbd";
       ++at;
@@ -136,23 +139,61 @@ bool PdfWriter::StartDocument(const Sheet* first) {
                     ", which fontconfig does not find (Debian package fonts-dejavu-core)");
     }
   }
+  // The language's family list: DejaVu Sans, with the fonts of its script
+  // where it needs them.
+  const std::string sans(locale().language().sans_family);
   const auto font = [](const char* family, PangoWeight weight) {
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, family);
     pango_font_description_set_weight(description, weight);
     return description;
   };
-  drawing->fonts[static_cast<int>(TextStyle::kNumber)] = font(kSansFamily, PANGO_WEIGHT_NORMAL);
-  drawing->fonts[static_cast<int>(TextStyle::kPlain)] = font(kSansFamily, PANGO_WEIGHT_NORMAL);
-  drawing->fonts[static_cast<int>(TextStyle::kBold)] = font(kSansFamily, PANGO_WEIGHT_BOLD);
+  drawing->fonts[static_cast<int>(TextStyle::kNumber)] = font(sans.c_str(), PANGO_WEIGHT_NORMAL);
+  drawing->fonts[static_cast<int>(TextStyle::kPlain)] = font(sans.c_str(), PANGO_WEIGHT_NORMAL);
+  drawing->fonts[static_cast<int>(TextStyle::kBold)] = font(sans.c_str(), PANGO_WEIGHT_BOLD);
   drawing->fonts[static_cast<int>(TextStyle::kCode)] = font(kMonoFamily, PANGO_WEIGHT_NORMAL);
   drawing_ = std::move(drawing);
   return true;
 }
 
+namespace {
+
+// Sets `text` in `layout` as the page prints it: in its style's font, and
+// on a right-to-left page read from the right unless it is a number or a
+// command, which read from the left wherever they stand.
+void SetText(PangoLayout* layout, PangoFontDescription* const fonts[], const PrintedText& text,
+             bool right_to_left) {
+  PangoFontDescription* font = fonts[static_cast<int>(text.style)];
+  pango_font_description_set_absolute_size(font, text.size_mm * PANGO_SCALE);
+  pango_layout_set_font_description(layout, font);
+  const bool left_to_right = text.style == TextStyle::kNumber || text.style == TextStyle::kCode;
+  if (right_to_left) {
+    pango_context_set_base_dir(pango_layout_get_context(layout),
+                               left_to_right ? PANGO_DIRECTION_LTR : PANGO_DIRECTION_RTL);
+    pango_layout_set_auto_dir(layout, left_to_right ? FALSE : TRUE);
+    pango_layout_context_changed(layout);
+  }
+  const std::string shown =
+      Displayable(text.style == TextStyle::kNumber ? NumberAsPrinted(text.text) : text.text);
+  pango_layout_set_text(layout, shown.data(), static_cast<int>(shown.size()));
+}
+
+}  // namespace
+
 bool PdfWriter::DrawPage(const PrintedPage& page) {
   if (!drawing_) return false;
   Drawing& d = *drawing_;
+  // Every character of the page in a font that has it, before any of it is
+  // drawn: a box where a digit or a word should be is no sheet for a class.
+  for (const PrintedText& text : page.texts) {
+    SetText(d.layout, d.fonts, text, page.right_to_left);
+    const char* shown = pango_layout_get_text(d.layout);
+    if (const std::optional<char32_t> missing = FirstMissingCharacter(d.layout, shown)) {
+      return Failed("no installed font has " + CharacterName(*missing) +
+                    ", which the PDF would show (Debian package " +
+                    std::string(FontPackageFor(*missing)) + ")");
+    }
+  }
   cairo_t* cr = d.cr;
   cairo_save(cr);
   // Millimetres from the printable area's top left corner, the area in the
@@ -174,17 +215,13 @@ bool PdfWriter::DrawPage(const PrintedPage& page) {
     cairo_stroke(cr);
   }
   for (const PrintedText& text : page.texts) {
-    PangoFontDescription* font = d.fonts[static_cast<int>(text.style)];
-    pango_font_description_set_absolute_size(font, text.size_mm * PANGO_SCALE);
-    pango_layout_set_font_description(d.layout, font);
-    const std::string shown =
-        Displayable(text.style == TextStyle::kNumber ? NumberAsPrinted(text.text) : text.text);
-    pango_layout_set_text(d.layout, shown.data(), static_cast<int>(shown.size()));
+    SetText(d.layout, d.fonts, text, page.right_to_left);
     PangoRectangle logical;
     pango_layout_get_extents(d.layout, nullptr, &logical);
     const double width = static_cast<double>(logical.width) / PANGO_SCALE;
     const double baseline = static_cast<double>(pango_layout_get_baseline(d.layout)) / PANGO_SCALE;
-    double x = text.x_mm;
+    // A right-to-left line may begin left of the layout's origin.
+    double x = text.x_mm - static_cast<double>(logical.x) / PANGO_SCALE;
     if (text.align == TextAlign::kRight) x -= width;
     if (text.align == TextAlign::kCenter) x -= width / 2;
     cairo_move_to(cr, x, text.baseline_mm - baseline);

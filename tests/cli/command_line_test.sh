@@ -28,7 +28,7 @@ usage=$(cat <<'USAGE'
 Usage: tovak LEVEL[,LEVEL...] [--seed N] [--count N] [--jobs N]
              [--format terminal|text|json|html|pdf] [-o FILE] [--force]
              [--key after|none|only] [--paper a4|letter] [--title TEXT]
-             [--date [YYYY-MM-DD]]
+             [--date [YYYY-MM-DD]] [--lang CODE] [--digits latin|native]
        tovak --classes FILE [OPTION]...
 Try 'tovak --help' for more information.
 USAGE

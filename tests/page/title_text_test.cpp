@@ -92,6 +92,18 @@ TEST(TitleText, NamesTheFirstCharacterThatDoesNotPrintAsItself) {
   }
 }
 
+// A page's own text (a right-to-left page's numbers) may hold marks a title
+// may not; what a PDF cannot draw is still refused.
+TEST(TitleText, DrawableCharactersTakeMarksButNotWhatCairoRefuses) {
+  EXPECT_EQ(DrawableCharacterLength("\xe2\x80\x8e-5"), 3u);  // U+200E before a number
+  EXPECT_EQ(DrawableCharacterLength("\xd8\x9c"), 2u);        // U+061C
+  EXPECT_EQ(DrawableCharacterLength("\xe2\x80\x8b"), 3u);    // U+200B
+  EXPECT_EQ(DrawableCharacterLength("a"), 1u);
+  for (const char* refused : {"\xef\xbf\xbf", "\xff", "\x07", "\xc2\x85", "\xed\xa0\x80", ""}) {
+    EXPECT_EQ(DrawableCharacterLength(refused), 0u) << refused;
+  }
+}
+
 // Over every scalar value: a title of one character is refused exactly when
 // the character is not plain, and the refusal names it.
 TEST(TitleText, AgreesWithPlainCharactersOverEveryCodePoint) {
