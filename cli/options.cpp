@@ -146,7 +146,7 @@ int Options::total() const {
 }
 
 std::vector<page::ClassSheets> Options::Classes() const {
-  if (classes_file) return classes;
+  if (classes_file || !classes.empty()) return classes;
   std::vector<page::ClassSheets> groups;
   for (int level : levels) groups.push_back({title.value_or(""), level, count});
   return groups;

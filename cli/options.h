@@ -59,8 +59,8 @@ struct Options {
 
   // Sheets in the whole run.
   int total() const;
-  // The run's classes: those of --classes, else one per level, each of
-  // `count` sheets under --title.
+  // The run's classes: those of --classes (or a host's own), else one per
+  // level, each of `count` sheets under --title.
   std::vector<page::ClassSheets> Classes() const;
 };
 
