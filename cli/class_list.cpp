@@ -7,6 +7,7 @@
 
 #include "options.h"
 #include "output/message_quoting.h"
+#include "title_text.h"
 
 namespace tovak::cli {
 namespace {
@@ -46,6 +47,9 @@ ClassList ParseClassList(std::string_view text) {
     const auto count = ParseCount(count_text);
     if (name.empty()) {
       list.error = where + "the class has no name";
+    } else if (const auto fault = page::TitleFault(name)) {
+      // The name is the title of the class's sheets: the same rule as --title.
+      list.error = where + *fault;
     } else if (!level) {
       list.error =
           where + "level must be a whole number from 1 to 10, not " + QuotedForMessage(level_text);

@@ -7,6 +7,7 @@
 #include "locale/languages.h"
 #include "output/message_quoting.h"
 #include "output/path_parts.h"
+#include "title_text.h"
 
 namespace tovak::cli {
 namespace {
@@ -299,9 +300,7 @@ Problem ReadArguments(const std::vector<std::string>& arguments, Options& option
     } else if (name == "--title") {
       const auto value = take_value();
       if (!value) return Problem("option '--title' needs a value");
-      if (value->find_first_of("\n\r") != std::string::npos) {
-        return Problem("a title is one line");
-      }
+      if (const auto fault = page::TitleFault(*value)) return Problem(*fault);
       options.title = *value;
     } else if (name == "--lang") {
       const auto value = take_value();

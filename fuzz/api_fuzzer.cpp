@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "cheap_seeds.h"
+#include "cheap_fuzz_seeds.h"
 #include "record_checks.h"
 
 namespace {
@@ -33,14 +33,9 @@ int32_t ReadInt(const uint8_t* data, size_t size, size_t at) {
   std::abort();
 }
 
-// Most seeds cost tens to hundreds of milliseconds at levels 4, 8 and 9;
-// there the input picks one of the cheap seeds instead, so units stay fast.
-bool Slow(int level) { return level == 4 || level == 8 || level == 9; }
-
-int CheapSeedFor(int level, int32_t seed) {
-  const auto index = static_cast<uint32_t>(seed) % kCheapSeedsPerLevel;
-  return CheapSeeds(level)[index];
-}
+// At levels 4, 8 and 9 the input picks one of the measured cheap seeds, so
+// units stay fast.
+bool Slow(int level) { return tovak::fuzzing::IsSlowLevel(level); }
 
 void CheckRecord(const char* call, const Worksheet* returned, const Worksheet& sheet,
                  int requested, int seed) {
@@ -65,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int level = ReadInt(data, size, 1);
   const int made = LevelMade(level);
   int seed = ReadInt(data, size, 5);
-  if (Slow(made)) seed = CheapSeedFor(made, seed);
+  if (Slow(made)) seed = tovak::fuzzing::CheapSeedFor(made, static_cast<uint32_t>(seed));
 
   if (null_pointer) {
     if (GetLevel(nullptr, level) != nullptr) Fail("GetLevel", level, 0, "null not returned");

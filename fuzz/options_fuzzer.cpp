@@ -23,9 +23,12 @@ using namespace tovak::cli;
 
 const char* KeyName(KeyMode key) {
   switch (key) {
-    case KeyMode::kNone: return "none";
-    case KeyMode::kOnly: return "only";
-    case KeyMode::kAfter: break;
+    case KeyMode::kNone:
+      return "none";
+    case KeyMode::kOnly:
+      return "only";
+    case KeyMode::kAfter:
+      break;
   }
   return "after";
 }

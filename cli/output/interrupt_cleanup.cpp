@@ -1,6 +1,7 @@
 #include "output/interrupt_cleanup.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -20,8 +21,8 @@ char g_temporary[64];
 // manager), by the system for a limit (SIGXCPU, SIGXFSZ) or a timer, or by
 // the program's own fault.
 constexpr int kEndingSignals[] = {
-    SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1,
-    SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
 #ifdef SIGPOLL
     SIGPOLL,
 #endif
@@ -77,11 +78,22 @@ void RemoveOnInterrupt(int folder, const std::string& name) {
   }
 }
 
+SignalsHeldBack::SignalsHeldBack() {
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (int signal_number : EndingSignals()) sigaddset(&ending, signal_number);
+  // A fault (SIGSEGV and the like) raised by the program itself cannot wait.
+  for (int fault : {SIGILL, SIGTRAP, SIGBUS, SIGFPE, SIGSEGV, SIGSYS}) sigdelset(&ending, fault);
+  pthread_sigmask(SIG_BLOCK, &ending, &previous_);
+}
+
+SignalsHeldBack::~SignalsHeldBack() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+
 void StopRemovingOnInterrupt() {
   for (int signal_number : EndingSignals()) {
     struct sigaction current {};
-    if (sigaction(signal_number, nullptr, &current) == 0 &&
-        (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == RemoveTemporaryAndEnd) {
+    if (sigaction(signal_number, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
+        current.sa_handler == RemoveTemporaryAndEnd) {
       std::signal(signal_number, SIG_DFL);
     }
   }

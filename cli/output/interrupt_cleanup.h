@@ -4,6 +4,7 @@
 // ends the process by the same signal.
 #pragma once
 
+#include <csignal>
 #include <string>
 
 namespace tovak::cli {
@@ -14,5 +15,19 @@ namespace tovak::cli {
 void RemoveOnInterrupt(int folder, const std::string& name);
 // The file is gone or in place: the signals take their default action again.
 void StopRemovingOnInterrupt();
+
+// Holds the signals back (blocks them on this thread) while it lives, so
+// that a file made under it can be handed to RemoveOnInterrupt before any
+// signal ends the process; one that came meanwhile arrives at the end.
+class SignalsHeldBack {
+ public:
+  SignalsHeldBack();
+  ~SignalsHeldBack();
+  SignalsHeldBack(const SignalsHeldBack&) = delete;
+  SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
+
+ private:
+  sigset_t previous_;
+};
 
 }  // namespace tovak::cli

@@ -81,10 +81,15 @@ bool Output::Open(const std::optional<std::string>& path, bool replace) {
   }
 
   if (!OpenPlaceOf(target_, place_)) return Fail("cannot write " + shown, errno);
-  stream_ = CreateTemporaryBeside(place_, temporary_);
+  {
+    // A signal between making the file and watching for signals would leave
+    // it behind: it waits until the file is watched.
+    const SignalsHeldBack held;
+    stream_ = CreateTemporaryBeside(place_, temporary_);
+    if (stream_ != nullptr) RemoveOnInterrupt(place_.folder, temporary_);
+  }
   if (stream_ == nullptr) return Fail("cannot write " + shown, errno);
   owns_stream_ = true;
-  RemoveOnInterrupt(place_.folder, temporary_);
   return true;
 }
 

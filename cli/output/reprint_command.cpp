@@ -1,14 +1,17 @@
 #include "output/reprint_command.h"
 
+#include <string_view>
+
 #include "output/path_parts.h"
+#include "title_text.h"
 
 namespace tovak::cli {
 namespace {
 
 bool ShellSafe(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-         c == '-' || c == '_' || c == '.' || c == '/' || c == ',' || c == '+' || c == ':' ||
-         c == '=' || c == '@' || c == '%';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '_' || c == '.' || c == '/' || c == ',' || c == '+' || c == ':' || c == '=' ||
+         c == '@' || c == '%';
 }
 
 // "week.pdf" becomes "week-seed1037.pdf": the reprint of one page must not
@@ -18,13 +21,48 @@ std::string ReprintFileName(const std::string& output, uint32_t seed) {
   const std::string mark = "-seed" + std::to_string(seed);
   const size_t dot = ExtensionStart(output);
   const std::string stem = output.substr(0, dot);
-  if (stem.size() >= mark.size() && stem.compare(stem.size() - mark.size(), mark.size(), mark) == 0) {
+  if (stem.size() >= mark.size() &&
+      stem.compare(stem.size() - mark.size(), mark.size(), mark) == 0) {
     return output;
   }
   std::string file = stem;
   file += mark;
   file += output.substr(dot);
   return file;
+}
+
+// Whether every character of `word` prints as itself (page::TitleFault's
+// rule), so that the word shown is the word typed.
+bool PrintsAsItself(std::string_view word) {
+  for (std::size_t at = 0; at < word.size();) {
+    const std::size_t length = page::PlainCharacterLength(word.substr(at));
+    if (length == 0) return false;
+    at += length;
+  }
+  return true;
+}
+
+// bash's $'...': what does not print as itself (a byte that is not UTF-8, a
+// control, a character that reorders the line or prints as nothing) as \xHH
+// escapes of its bytes, read back as the same bytes.
+std::string EscapedShellWord(std::string_view word) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string quoted = "$'";
+  for (std::size_t at = 0; at < word.size();) {
+    const std::size_t length = page::PlainCharacterLength(word.substr(at));
+    if (length == 0) {
+      const auto byte = static_cast<unsigned char>(word[at]);
+      quoted += "\\x";
+      quoted += kHex[byte >> 4];
+      quoted += kHex[byte & 0xfu];
+      ++at;
+    } else {
+      if (word[at] == '\\' || word[at] == '\'') quoted += '\\';
+      quoted += word.substr(at, length);
+      at += length;
+    }
+  }
+  return quoted + "'";
 }
 
 // "week.pdf" becomes "week-key.pdf".
@@ -73,6 +111,7 @@ std::string ShellWord(const std::string& word) {
   bool safe = !word.empty() && word.front() != '-';
   for (char c : word) safe = safe && ShellSafe(c);
   if (safe) return word;
+  if (!PrintsAsItself(word)) return EscapedShellWord(word);
   std::string quoted = "'";
   for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";

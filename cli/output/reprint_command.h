@@ -39,8 +39,11 @@ std::string TerminalReprintCommand(int level, uint32_t seed, const ReprintOption
 // into the run's file name with "-key" added ("week-key.pdf").
 std::string KeysCommand(const Options& options, uint32_t first_seed);
 
-// `word` as one word for a POSIX shell: unchanged when it holds only
-// characters no shell treats specially, else in single quotes.
+// `word` as one word for a shell: unchanged when it holds only characters no
+// shell treats specially, else in single quotes; a word with bytes or
+// characters that do not print as themselves (a file name that is not UTF-8,
+// a control) in bash's $'...' with those bytes as \xHH, which bash, zsh and
+// ksh read back as the same bytes.
 std::string ShellWord(const std::string& word);
 
 }  // namespace tovak::cli

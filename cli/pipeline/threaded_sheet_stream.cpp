@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -22,8 +23,13 @@ namespace {
 // whose slot the writer has not emptied yet.
 class OrderedHandOver {
  public:
-  OrderedHandOver(int count, int slots)
-      : count_(count), slots_(slots), ring_(static_cast<std::size_t>(slots)) {}
+  // Sheets `first` to `count` - 1.
+  OrderedHandOver(int first, int count, int slots)
+      : count_(count),
+        slots_(slots),
+        ring_(static_cast<std::size_t>(slots)),
+        next_(first),
+        written_(first) {}
 
   // The next sheet to make, or nullopt when all are taken or the run stopped.
   std::optional<int> Take() {
@@ -41,7 +47,7 @@ class OrderedHandOver {
     made_.notify_all();
   }
 
-  // Sheet `index`, once made; indices come 0, 1, 2...
+  // Sheet `index`, once made; indices come first, first + 1...
   MadeSheet Next(int index) {
     std::unique_lock lock(mutex_);
     made_.wait(lock, [&] { return Slot(index).has_value(); });
@@ -72,36 +78,56 @@ class OrderedHandOver {
   std::condition_variable room_;  // a slot was emptied, or the run stopped
   std::condition_variable made_;  // a sheet was put
   std::vector<std::optional<MadeSheet>> ring_;
-  int next_ = 0;     // the next sheet to take
-  int written_ = 0;  // sheets handed to the writer
+  int next_;     // the next sheet to take
+  int written_;  // sheets handed to the writer
   bool stopped_ = false;
 };
 
 }  // namespace
 
+bool StartThread(std::vector<std::thread>& threads, std::function<void()> body) {
+  try {
+    threads.emplace_back(std::move(body));
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
 bool StreamSheetsOnThreads(const SheetSource& source, SheetWriter& writer,
-                           const std::function<bool()>& sheet_written, int jobs) {
+                           const std::function<bool()>& sheet_written, int jobs,
+                           const ThreadStarter& start) {
   const int count = source.count();
   jobs = std::min(jobs, count);
   if (jobs <= 1) return StreamSheets(source, writer, sheet_written);
 
-  OrderedHandOver hand_over(count, std::min(count, kMostWaitingSheets));
+  // The first sheet is made and written here, before any thread starts: the
+  // writer sets itself up with it (the PDF's fonts start a thread of their
+  // own, which must not find the process's threads all taken).
+  if (!writer.WriteSheet(0, source.Make(0)) || !sheet_written()) return false;
+
+  OrderedHandOver hand_over(1, count, std::min(count, kMostWaitingSheets));
   std::vector<std::thread> makers;
   makers.reserve(static_cast<std::size_t>(jobs));
-  for (int j = 0; j < jobs; ++j) {
-    makers.emplace_back([&] {
-      while (const std::optional<int> index = hand_over.Take()) {
-        // The writer's own work on the sheet too, so that the one thread
-        // that writes does only what must be done in order.
-        MadeSheet made = source.Make(*index);
-        writer.Prepare(*index, made);
-        hand_over.Put(*index, std::move(made));
-      }
-    });
+  const auto make_sheets = [&] {
+    while (const std::optional<int> index = hand_over.Take()) {
+      // The writer's own work on the sheet too, so that the one thread
+      // that writes does only what must be done in order.
+      MadeSheet made = source.Make(*index);
+      writer.Prepare(*index, made);
+      hand_over.Put(*index, std::move(made));
+    }
+  };
+  // The first thread that cannot start marks the limit; later ones would
+  // fail too.
+  while (static_cast<int>(makers.size()) < jobs && start(makers, make_sheets)) {
   }
+  // With none started, this thread makes the sheets itself.
+  const bool alone = makers.empty();
   bool ok = true;
-  for (int index = 0; index < count && ok; ++index) {
-    ok = writer.WriteSheet(index, hand_over.Next(index)) && sheet_written();
+  for (int index = 1; index < count && ok; ++index) {
+    ok = writer.WriteSheet(index, alone ? source.Make(index) : hand_over.Next(index)) &&
+         sheet_written();
   }
   hand_over.Stop();
   for (std::thread& maker : makers) maker.join();

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include "pipeline/sheet_source.h"
 #include "sheet_writer.h"
@@ -20,12 +22,21 @@ namespace tovak::cli {
 // this ring).
 inline constexpr int kMostWaitingSheets = 1024;
 
+// Adds a thread running `body` to `threads`; false when the system starts
+// none (a limit on processes or on memory), which is not a fault of the run.
+using ThreadStarter =
+    std::function<bool(std::vector<std::thread>& threads, std::function<void()> body)>;
+bool StartThread(std::vector<std::thread>& threads, std::function<void()> body);
+
 // As StreamSheets, with the sheets of `source` made on `jobs` threads (one
 // thread: StreamSheets itself). At most kMostWaitingSheets sheets are made
 // ahead of the one the writer waits for. False as soon as the writer or
-// `sheet_written` fails; the threads then stop taking sheets.
+// `sheet_written` fails; the threads then stop taking sheets. When fewer
+// threads start than asked for, the run goes on with those that did, and
+// with none on this thread alone: the sheets are the same either way.
 bool StreamSheetsOnThreads(const SheetSource& source, SheetWriter& writer,
-                           const std::function<bool()>& sheet_written, int jobs);
+                           const std::function<bool()>& sheet_written, int jobs,
+                           const ThreadStarter& start = StartThread);
 
 // The number of processors this process may run on (at least 1).
 int DefaultJobs();

@@ -11,8 +11,14 @@
 #ifndef TOVAK_TOVAK_HPP
 #define TOVAK_TOVAK_HPP
 
+// MSVC keeps __cplusplus at 199711L unless told otherwise; _MSVC_LANG is true.
+#if defined(_MSVC_LANG) ? _MSVC_LANG < 201703L : __cplusplus < 201703L
+#error "tovak/tovak.hpp needs C++17 or later; C and older C++ hosts use tovak/tovak.h"
+#else
+
 #include <tovak/tovak.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -98,7 +104,9 @@ class Number {
   Number() noexcept = default;
   explicit Number(std::string_view text) noexcept {
     length_ = static_cast<std::uint8_t>(text.size() < sizeof text_ ? text.size() : sizeof text_);
-    std::memcpy(text_, text.data(), length_);
+    // Not memcpy: an empty view may hold a null pointer, which memcpy must
+    // not get even for no bytes.
+    std::copy_n(text.data(), length_, text_);
     if (const std::optional<Decimal> parsed = parse_decimal(this->text())) {
       value_ = *parsed;
       has_value_ = true;
@@ -134,7 +142,8 @@ class Number {
 };
 
 // An exact rational value in lowest terms; a denominator of 0 means unknown
-// (a question read from a record whose numbers have no value).
+// (a question read from a record whose numbers have no value, or whose exact
+// answer does not fit 64 bits).
 struct Fraction {
   std::int64_t numerator = 0;
   std::int64_t denominator = 0;
@@ -158,9 +167,12 @@ enum class Rounded { no, down, up };
 
 inline const char* to_string(Rounded rounded) noexcept {
   switch (rounded) {
-    case Rounded::down: return "down";
-    case Rounded::up: return "up";
-    case Rounded::no: break;
+    case Rounded::down:
+      return "down";
+    case Rounded::up:
+      return "up";
+    case Rounded::no:
+      break;
   }
   return "no";
 }
@@ -177,13 +189,81 @@ inline Fraction Reduced(std::int64_t numerator, std::int64_t denominator) noexce
   return {numerator / divisor, denominator / divisor};
 }
 
+// A record may come from anywhere, and two of its ten-character numbers
+// multiply past 64 bits; products are therefore taken 128 bits wide, as a
+// high and a low half, in portable code.
+struct Wide {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+
+inline Wide WideProduct(std::uint64_t a, std::uint64_t b) noexcept {
+  constexpr std::uint64_t kLow = 0xffffffffu;
+  const std::uint64_t low_low = (a & kLow) * (b & kLow);
+  const std::uint64_t high_low = (a >> 32) * (b & kLow);
+  const std::uint64_t low_high = (a & kLow) * (b >> 32);
+  const std::uint64_t high_high = (a >> 32) * (b >> 32);
+  const std::uint64_t cross = (low_low >> 32) + (high_low & kLow) + low_high;
+  return {high_high + (high_low >> 32) + (cross >> 32), (cross << 32) | (low_low & kLow)};
+}
+
+inline std::uint64_t Magnitude(std::int64_t value) noexcept {
+  const auto bits = static_cast<std::uint64_t>(value);
+  return value < 0 ? 0 - bits : bits;
+}
+
+inline int SignOfProduct(std::int64_t a, std::int64_t b) noexcept {
+  if (a == 0 || b == 0) return 0;
+  return (a < 0) == (b < 0) ? 1 : -1;
+}
+
+// The sign of a * b - c * d, exactly.
+inline int CompareProducts(std::int64_t a, std::int64_t b, std::int64_t c,
+                           std::int64_t d) noexcept {
+  const int left_sign = SignOfProduct(a, b);
+  const int right_sign = SignOfProduct(c, d);
+  if (left_sign != right_sign) return left_sign < right_sign ? -1 : 1;
+  const Wide left = WideProduct(Magnitude(a), Magnitude(b));
+  const Wide right = WideProduct(Magnitude(c), Magnitude(d));
+  int magnitudes = 0;
+  if (left.high != right.high) {
+    magnitudes = left.high < right.high ? -1 : 1;
+  } else if (left.low != right.low) {
+    magnitudes = left.low < right.low ? -1 : 1;
+  }
+  return left_sign < 0 ? -magnitudes : magnitudes;
+}
+
+// a * b when it fits 64 bits.
+inline std::optional<std::int64_t> CheckedProduct(std::int64_t a, std::int64_t b) noexcept {
+  const Wide product = WideProduct(Magnitude(a), Magnitude(b));
+  constexpr auto kLargest = static_cast<std::uint64_t>(INT64_MAX);
+  if (product.high != 0 || product.low > kLargest) return std::nullopt;
+  const auto magnitude = static_cast<std::int64_t>(product.low);
+  return SignOfProduct(a, b) < 0 ? -magnitude : magnitude;
+}
+
+// x * y of two fractions in lowest terms, cancelled crosswise first so that
+// it overflows only when the result itself does not fit; then unknown.
+inline Fraction Times(const Fraction& x, const Fraction& y) noexcept {
+  if (!x.known() || !y.known()) return {};
+  const std::int64_t x_over_y = std::gcd(x.numerator, y.denominator);
+  const std::int64_t y_over_x = std::gcd(y.numerator, x.denominator);
+  const std::optional<std::int64_t> numerator =
+      CheckedProduct(x.numerator / x_over_y, y.numerator / y_over_x);
+  const std::optional<std::int64_t> denominator =
+      CheckedProduct(x.denominator / y_over_x, y.denominator / x_over_y);
+  if (!numerator || !denominator) return {};
+  return {*numerator, *denominator};
+}
+
 // The exact value of a / b, from the operands' scaled values.
 inline Fraction Quotient(const Decimal& a, const Decimal& b) noexcept {
-  return Reduced(a.scaled * PowerOfTen(b.places), b.scaled * PowerOfTen(a.places));
+  return Times(Reduced(a.scaled, PowerOfTen(a.places)), Reduced(PowerOfTen(b.places), b.scaled));
 }
 
 inline Fraction Product(const Decimal& a, const Decimal& b) noexcept {
-  return Reduced(a.scaled * b.scaled, PowerOfTen(a.places + b.places));
+  return Times(Reduced(a.scaled, PowerOfTen(a.places)), Reduced(b.scaled, PowerOfTen(b.places)));
 }
 
 inline Rounded Direction(const Number& first, const Number& second, const Number& shown,
@@ -191,9 +271,9 @@ inline Rounded Direction(const Number& first, const Number& second, const Number
   if (!exact.known() || !shown.has_value()) return Rounded::no;
   if (first.places() == 0 && second.places() == 0 && shown.places() == 0) return Rounded::no;
   // shown.scaled / 10^places against numerator / denominator, without division
-  const std::int64_t left = shown.scaled() * exact.denominator;
-  const std::int64_t right = exact.numerator * PowerOfTen(shown.places());
-  return left <= right ? Rounded::down : Rounded::up;
+  const int order = CompareProducts(shown.scaled(), exact.denominator, exact.numerator,
+                                    PowerOfTen(shown.places()));
+  return order <= 0 ? Rounded::down : Rounded::up;
 }
 
 }  // namespace detail
@@ -284,14 +364,14 @@ inline QuestionReading ReadQuestion(const char (&first)[TOVAK_NUMBER_TEXT_SIZE],
 }  // namespace detail
 
 inline Product read_product(const ProductQuestion& question) noexcept {
-  const detail::QuestionReading r = detail::ReadQuestion(
-      question.multiplicand, question.multiplier, question.product, detail::Product);
+  const detail::QuestionReading r = detail::ReadQuestion(question.multiplicand, question.multiplier,
+                                                         question.product, detail::Product);
   return Product{r.first, r.second, r.answer, r.rounded, r.exact};
 }
 
 inline Quotient read_quotient(const QuotientQuestion& question) noexcept {
-  const detail::QuestionReading r = detail::ReadQuestion(
-      question.dividend, question.divisor, question.quotient, detail::Quotient);
+  const detail::QuestionReading r = detail::ReadQuestion(question.dividend, question.divisor,
+                                                         question.quotient, detail::Quotient);
   return Quotient{r.first, r.second, r.answer, r.rounded, r.exact};
 }
 
@@ -299,10 +379,10 @@ inline Quotient read_quotient(const QuotientQuestion& question) noexcept {
 // anywhere is read safely: counts are clamped to the capacities and every
 // text to its 10 bytes.
 inline Sheet read_sheet(const Worksheet& record, std::uint32_t seed) noexcept {
-  const auto clamp = [](std::int32_t count, int capacity) {
+  const auto clamp = [](std::int32_t count, int capacity) -> int {
     if (count < 0) return 0;
     if (count > capacity) return capacity;
-    return static_cast<int>(count);
+    return count;
   };
   Sheet sheet;
   sheet.level = record.level;
@@ -355,4 +435,5 @@ inline std::string encode(int level, std::uint32_t seed = 0) {
 
 }  // namespace tovak
 
+#endif  // C++17
 #endif  // TOVAK_TOVAK_HPP

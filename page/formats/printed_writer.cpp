@@ -57,7 +57,7 @@ bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
   if (!Start(&sheet)) return false;
   if (options_.key != KeyMode::kNone) {
     const SheetPlace place = PlaceOfSheet(options_, index);
-    keys_to_come_.push_back({sheet, place.index, place.count, place.title});
+    keys_to_come_.push_back(KeyOf(sheet, place.index, place.count, place.title));
   }
   if (!PrintsSheetPages()) return true;
   return laid_out != nullptr ? DrawPage(laid_out->page) : DrawPage(LayOutPage(index, sheet));
@@ -65,8 +65,11 @@ bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
 
 bool PrintedWriter::Finish() {
   if (!Start(nullptr)) return false;
-  for (const PrintedPage& page : LayOutKeyPages(keys_to_come_, locale_)) {
-    if (!DrawPage(page)) return false;
+  // Each key page is drawn once full: the pages of 10,000 keys never wait
+  // for each other.
+  if (!LayOutKeyPages(keys_to_come_, locale_,
+                      [&](const PrintedPage& page) { return DrawPage(page); })) {
+    return false;
   }
   keys_to_come_.clear();
   return EndDocument();

@@ -21,7 +21,7 @@ class PrintedWriter : public SheetWriter {
   explicit PrintedWriter(PageOptions options)
       : options_(std::move(options)), locale_(LocaleOf(options_.lang, options_.digits)) {
     if (options_.key != KeyMode::kNone && options_.total > 0) {
-      keys_to_come_.reserve(static_cast<size_t>(options_.total));
+      keys_to_come_.reserve(static_cast<size_t>(options_.total));  // about 350 bytes each
     }
   }
   // Lays out the sheet's page.
@@ -51,7 +51,7 @@ class PrintedWriter : public SheetWriter {
   PageOptions options_;
   PageLocale locale_;
   bool started_ = false;
-  std::vector<KeyedSheet> keys_to_come_;
+  std::vector<SheetKey> keys_to_come_;
 };
 
 }  // namespace tovak::page

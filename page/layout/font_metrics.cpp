@@ -69,6 +69,29 @@ double TextWidthEm(std::string_view utf8, bool bold) {
   return em;
 }
 
+double BoldTextWidthEm(std::string_view utf8) {
+  // Advances of DejaVu Sans Bold for U+0020 to U+007E, in thousandths of an
+  // em, as pango measures them.
+  static constexpr int kAsciiAdvances[95] = {
+      348,  456, 521, 838, 696, 1002, 872, 306,  457, 457, 523, 838, 380, 415,  380, 365,
+      696,  696, 696, 696, 696, 696,  696, 696,  696, 696, 400, 400, 838, 838,  838, 580,
+      1000, 774, 762, 734, 830, 683,  683, 821,  837, 372, 372, 775, 637, 995,  837, 850,
+      733,  850, 770, 720, 682, 812,  774, 1103, 771, 724, 725, 457, 365, 457,  838, 500,
+      500,  675, 716, 593, 716, 678,  435, 716,  712, 343, 343, 665, 343, 1042, 712, 687,
+      716,  716, 493, 595, 478, 712,  652, 924,  645, 652, 582, 712, 365, 712,  838,
+  };
+  double em = 0;
+  for (size_t at = 0, length = 1; at < utf8.size(); at += length) {
+    const char32_t c = CodePointAt(utf8, at, length);
+    if (c >= 0x20 && c < 0x7f) {
+      em += kAsciiAdvances[c - 0x20] / 1000.0;
+    } else {
+      em += TextWidthEm(utf8.substr(at, length), true);
+    }
+  }
+  return em;
+}
+
 double LabelWidthEm(std::string_view text, double latin_em, double wide_em) {
   double em = 0;
   for (size_t at = 0, length = 1; at < text.size(); at += length) {

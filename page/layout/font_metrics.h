@@ -20,6 +20,10 @@ inline constexpr double kWidthMargin = 1.03;
 // The printed width of a number text in em (an upper estimate).
 double NumberWidthEm(std::string_view text);
 
+// The printed width of a text in DejaVu Sans Bold in em: ASCII at the
+// font's own advances, any other character as TextWidthEm reckons it. Wide
+// letters (W, m) pass TextWidthEm's estimate, which suits most text.
+double BoldTextWidthEm(std::string_view utf8);
 // The printed width of a line of words in em, an upper estimate by
 // character (not byte): digits and spaces as DejaVu Sans has them, small
 // letters and capitals a little wider than its average ones, the wide

@@ -30,6 +30,11 @@ constexpr std::string_view kSeparator = "  \xc2\xb7  ";
 
 double PlainWidth(std::string_view text, double size) { return TextWidthEm(text, false) * size; }
 double BoldWidth(std::string_view text, double size) { return TextWidthEm(text, true) * size; }
+// A title may be any letters: a run of wide ones ("WWW") passes the estimate
+// by letter kind and would run into the seed line.
+double TitleWidthEm(std::string_view title) {
+  return std::max(TextWidthEm(title, true), BoldTextWidthEm(title));
+}
 
 // Lines of text at one size.
 struct SizedLines {
@@ -41,12 +46,12 @@ struct SizedLines {
 // 12 pt, else two lines as large as they fit down to 10 pt; nothing when even
 // two lines at 10 pt are too few.
 std::optional<SizedLines> LayOutTitle(std::string_view title, double room_mm) {
-  const double one_line = std::min(kTitleFontMm, room_mm / TextWidthEm(title, true));
+  const double one_line = std::min(kTitleFontMm, room_mm / TitleWidthEm(title));
   if (one_line >= kTitleOneLineMinMm) return SizedLines{one_line, {std::string(title)}};
   for (double size = kTitleOneLineMinMm - kSizeStepMm; size >= kTitleMinMm - 1e-9;
        size -= kSizeStepMm) {
     auto lines =
-        WrapToWidth(title, room_mm, [&](std::string_view t) { return BoldWidth(t, size); });
+        WrapToWidth(title, room_mm, [&](std::string_view t) { return TitleWidthEm(t) * size; });
     if (lines.size() <= 2) return SizedLines{size, std::move(lines)};
   }
   return std::nullopt;
@@ -133,7 +138,7 @@ void AddSheetHeading(PrintedPage& page, const Sheet& sheet, const PageHeading& h
     // A caller that did not ask TitleFits gets the first two lines at 10 pt.
     if (!title) {
       title = SizedLines{kTitleMinMm, WrapToWidth(heading.title, room.width_mm, [](auto t) {
-                           return BoldWidth(t, kTitleMinMm);
+                           return TitleWidthEm(t) * kTitleMinMm;
                          })};
       title->lines.resize(2);
     }

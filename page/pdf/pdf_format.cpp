@@ -11,6 +11,7 @@
 #include "pdf/font_coverage.h"
 #include "pdf/page_glyphs.h"
 #include "pdf/set_texts.h"
+#include "title_text.h"
 #include "tovak/tovak.h"
 
 namespace tovak::page {
@@ -44,6 +45,26 @@ double AlignedX(const PrintedText& text, double width, double left) {
   if (text.align == TextAlign::kRight) x -= width;
   if (text.align == TextAlign::kCenter) x -= width / 2;
   return x;
+}
+
+// pango and cairo take only UTF-8, and cairo fails the whole document on
+// anything else (noncharacters included): what cannot be drawn (a byte that
+// is not UTF-8, a control, from a record of any origin) is shown as U+FFFD.
+// Hosts refuse such titles before this (title_text.h).
+std::string Displayable(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = DrawableCharacterLength(text.substr(at));
+    if (length == 0) {
+      shown += "\xef\xbf\xbd";
+      ++at;
+    } else {
+      shown += text.substr(at, length);
+      at += length;
+    }
+  }
+  return shown;
 }
 
 }  // namespace
@@ -108,7 +129,7 @@ bool PdfWriter::StartDocument(const Sheet* first) {
     return Failed(std::string("cannot make the PDF: ") +
                   cairo_status_to_string(cairo_surface_status(drawing->surface)));
   }
-  const std::string title = DocumentTitle(first);
+  const std::string title = Displayable(DocumentTitle(first));
   cairo_pdf_surface_set_metadata(drawing->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(drawing->surface, CAIRO_PDF_METADATA_CREATOR,
                                  "tovak " TOVAK_VERSION_STRING);
@@ -171,11 +192,13 @@ void SetText(PangoLayout* layout, PangoFontDescription* const fonts[], const Pri
     pango_layout_context_changed(layout);
   }
   const std::string shown =
-      text.style == TextStyle::kNumber ? NumberAsPrinted(text.text) : text.text;
+      Displayable(text.style == TextStyle::kNumber ? NumberAsPrinted(text.text) : text.text);
   pango_layout_set_text(layout, shown.data(), static_cast<int>(shown.size()));
 }
 
-// The characters of `text` as SetText sets them, written to `shown`.
+// What a set text is found by, written to `shown`: the characters SetText
+// sets, before any is made displayable (texts that differ only there are
+// merely set twice).
 const std::string& Shown(const PrintedText& text, std::string& shown) {
   if (text.style == TextStyle::kNumber) {
     shown = NumberAsPrinted(text.text);

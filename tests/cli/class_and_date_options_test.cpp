@@ -35,6 +35,11 @@ TEST(ClassList, RefusesWithTheLineAtFault) {
       {"3B, 3, 0\n", "class list line 1: sheets must be a whole number from 1 to 10000, not '0'"},
       {"3B, 3, 6000\n3C, 3, 5000\n", "class list line 2: a run makes at most 10000 sheets"},
       {"# nothing yet\n\n", "the class list names no class"},
+      // A class's name is its sheets' title: the title rule holds.
+      {"3B, 3, 2\ncaf\xe9, 3, 2\n",
+       "class list line 2: a title must be UTF-8 text, and byte 0xe9 (byte 4 of the title) is not"},
+      {"3B \xe2\x80\xae, 3, 2\n",
+       "class list line 1: a title cannot hold U+202E (a bidirectional control)"},
   };
   for (const auto& [text, error] : cases) EXPECT_EQ(ParseClassList(text).error, error) << text;
   EXPECT_EQ(ReadClassList("/nonexistent/classes.txt").error,

@@ -2,11 +2,14 @@
 # The tovak tool run as a user runs it: exact output for its errors, the
 # library's text for a seed, reprinting by seed, and files that appear
 # whole or not at all.
-# Usage: command_line_test.sh TOVAK GOLDEN_DIR WORK_DIR
+# Usage: command_line_test.sh TOVAK GOLDEN_DIR WORK_DIR [SIGNAL_SHIM]
+# SIGNAL_SHIM: a library to preload that signals the tool the instant its
+# temporary file exists (tests/cli/signal_at_temporary.c).
 set -u
 tovak=$1
 golden=$2
 work=$3
+signal_shim=${4:-}
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -191,6 +194,20 @@ for format in text json terminal html pdf; do
 done
 run 10 --seed 5 --count 3 --format text --jobs 3
 if cmp -s "$work/stdout" "$work/expected"; then pass; else fail "--jobs 3 text of seeds 5, 6, 7 differs from the golden files"; fi
+
+# Threads that cannot start: under a memory limit that leaves room for about
+# 150 thread stacks, 1,024 jobs run on the threads that started, with the
+# same pages. A sanitizer's shadow memory does not fit such a limit at all;
+# then the case is left out.
+if { (ulimit -v 1500000 && "$tovak" --version) >/dev/null 2>&1; } 2>/dev/null; then
+  same_time <("$tovak" 10 --seed 5 --count 400 --jobs 1 --format pdf 2>/dev/null) >"$work/one"
+  limited=$( (ulimit -v 1500000 &&
+             "$tovak" 10 --seed 5 --count 400 --jobs 1024 --format pdf 2>"$work/stderr") |
+             same_time /dev/stdin | cmp -s - "$work/one" && echo same)
+  if [[ $limited == same && ! -s $work/stderr ]]; then pass; else
+    fail "--jobs 1024 under a memory limit: $(head -c 300 "$work/stderr")"
+  fi
+fi
 
 # --- seeds: printed, reprintable, consecutive -------------------------------
 run 10 --format json --count 2
@@ -388,6 +405,25 @@ for signal in HUP INT QUIT TERM USR1 USR2 ALRM PIPE VTALRM PROF XCPU XFSZ IO PWR
   fi
   find "$work/interrupted" -mindepth 1 -delete
 done
+# A signal the instant the temporary file exists, before the run could
+# watch for signals: it waits until the run watches, then ends it, and the
+# file goes too.
+if [[ -n $signal_shim ]]; then
+  for signal in TERM INT HUP USR1; do
+    # A sanitizer's runtime wants to be loaded first; the shim intercepts one call.
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 LD_PRELOAD=$signal_shim \
+      TOVAK_TEST_SIGNAL_AT_TEMPORARY=$(kill -l "$signal") \
+      "$tovak" 10 --seed 1 --format html -o "$work/interrupted/early.html" 2>/dev/null &
+    wait $!
+    status=$?
+    if [[ $status -eq $((128 + $(kill -l "$signal"))) && -z $(ls -A "$work/interrupted") ]]; then
+      pass
+    else
+      fail "SIG$signal as the temporary file was made: status $status, left '$(ls -A "$work/interrupted")'"
+    fi
+    find "$work/interrupted" -mindepth 1 -delete
+  done
+fi
 # A signal the caller ignores stays ignored: the run goes on.
 (trap '' USR1; exec "$tovak" 10 --count 10000 --format html -o "$work/interrupted/big.html" 2>/dev/null) &
 pid=$!

@@ -151,6 +151,40 @@ for page in 1 3; do
 done
 check "[[ \$(cksum <'$work/set/week.pdf') == '$set_before' ]]" "a reprint changed the set it came from"
 
+# A file name is bytes: one that is not UTF-8 (Latin-1 "café") or that holds
+# a character that would reorder the printed line is written, and its
+# reprint line shows it escaped, in a form bash reads back to the same bytes.
+mkdir -p "$work/names"
+for name in "caf$(printf '\xe9')" "$(printf 'week\xe2\x80\xaeb')"; do
+  err=$(cd "$work/names" && "$tovak" 3 --seed 7 -o "$name.pdf" 2>&1)
+  status=$?
+  check "[[ $status -eq 0 && -z \"\$err\" && -s \"\$work/names/\$name.pdf\" ]]" \
+    "a PDF named $(printf '%q' "$name").pdf: status $status, '$err'"
+  command=$(pdftotext -layout "$work/names/$name.pdf" - | sed -n 's/.*To print this sheet again: *//p')
+  check "iconv -f UTF-8 -t UTF-8 <<<\"\$command\" >/dev/null 2>&1 && [[ \$command == *\"\$'\"* ]]" \
+    "the reprint line of $(printf '%q' "$name").pdf is not escaped UTF-8: $command"
+  (cd "$work/names" && tovak() { "$tovak" "$@"; } && eval "$command")
+  again="$work/names/$name-seed7.pdf"
+  check "[[ -f \"\$again\" ]] && [[ \"\$(page_words \"\$again\" 1)\" == \"\$(page_words \"\$work/names/\$name.pdf\" 1)\" ]]" \
+    "reprint '$command' did not write the same page as $(printf '%q' "$name-seed7.pdf")"
+done
+
+# A long title of wide letters shrinks to its room, or takes two lines: it
+# ends before the seed line ("Sheet 1 of 30 · Seed ...") begins.
+# box_edge LETTER FILE EDGE: the largest EDGE (xMax, xMin) of page 1's words
+# made of LETTER alone; the same of the word "Sheet".
+box_edge() { pdftotext -f 1 -l 1 -bbox "$2" - | grep -E ">$1+</word>" | sed -n "s/.*$3=\"\([0-9.]*\)\".*/\1/p" | sort -g | tail -n 1; }
+mkdir -p "$work/titles"
+for letter in W m; do
+  for length in 20 36; do
+    title=$(printf "$letter%.0s" $(seq "$length"))
+    "$tovak" 9 --seed 1 --count 30 --title "$title" -o "$work/titles/t.pdf" --force 2>/dev/null || continue
+    title_end=$(box_edge "$letter" "$work/titles/t.pdf" xMax)
+    seed_start=$(box_edge Sheet "$work/titles/t.pdf" xMin)
+    check "[[ -n '$title_end' && -n '$seed_start' ]] && awk 'BEGIN { exit !($title_end < $seed_start) }'" \
+      "title of $length $letter ends at ${title_end:-?}, past the seed line's start at ${seed_start:-?}"
+  done
+done
 # --- a school's run: five classes, each under its own title ---------------
 mkdir -p "$work/school"
 cat >"$work/school/classes.txt" <<'CLASSES'

@@ -4,7 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "pipeline/seeds.h"
+#include "title_text.h"
 
 namespace tovak::cli {
 namespace {
@@ -76,6 +84,80 @@ TEST(ReprintCommand, ShellWordsQuoteEverythingAShellReads) {
     EXPECT_EQ(ShellWord(special), quoted) << special;
   }
   EXPECT_EQ(ShellWord("3B's"), "'3B'\\''s'");
+}
+
+// Each word as bash reads it back: `printf '%s\0'` over the quoted words.
+std::vector<std::string> ReadByBash(const std::vector<std::string>& words) {
+  std::string script = "printf '%s\\0'";
+  for (const std::string& word : words) {
+    script += ' ';
+    script += ShellWord(word);
+  }
+  const std::string path = ::testing::TempDir() + "shell_words.sh";
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << script;
+  }
+  std::vector<std::string> read;
+  FILE* bash = popen(("bash " + path).c_str(), "r");
+  if (bash == nullptr) return read;
+  std::string word;
+  for (int c = std::fgetc(bash); c != EOF; c = std::fgetc(bash)) {
+    if (c == 0) {
+      read.push_back(word);
+      word.clear();
+    } else {
+      word += static_cast<char>(c);
+    }
+  }
+  pclose(bash);
+  return read;
+}
+
+bool PrintsAsItself(const std::string& text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = page::PlainCharacterLength(std::string_view(text).substr(at));
+    if (length == 0) return false;
+    at += length;
+  }
+  return true;
+}
+
+TEST(ReprintCommand, NamesThatDoNotPrintAsThemselvesAreEscapedAndReadBackTheSame) {
+  EXPECT_EQ(ShellWord("caf\xe9.pdf"), "$'caf\\xe9.pdf'");
+  EXPECT_EQ(ShellWord("a\xe2\x80\xae"
+                      "b's\\.pdf"),
+            "$'a\\xe2\\x80\\xaeb\\'s\\\\.pdf'");
+  EXPECT_EQ(ReprintCommand({Format::kPdf, {}, {}, "caf\xe9.pdf", {}}, 3, 1),
+            "tovak 3 --seed 1 -o $'caf\\xe9-seed1.pdf'");
+  // Every byte but NUL, alone and between letters and hex digits; the
+  // invalid and invisible forms of the title rule; random byte strings.
+  std::vector<std::string> words;
+  for (int byte = 1; byte < 256; ++byte) {
+    // Appended: GCC 12 warns falsely (-Wrestrict) on "a" + std::string.
+    std::string between = "a";
+    between += static_cast<char>(byte);
+    between += "ff'\\";
+    words.emplace_back(1, static_cast<char>(byte));
+    words.push_back(between);
+  }
+  for (const char* word : {"\xc0\x80", "\xed\xa0\x80x", "\xef\xbf\xbf", "\xe2\x80\x8b",
+                           "\xe2\x80\xa8", "\xc2\x85", "-\xe9", "\xf4\x90\x80\x80"}) {
+    words.emplace_back(word);
+  }
+  std::mt19937 random(22);
+  for (int i = 0; i < 300; ++i) {
+    std::string word;
+    const int length = static_cast<int>(random() % 12) + 1;
+    for (int j = 0; j < length; ++j) word += static_cast<char>(random() % 255 + 1);
+    words.push_back(word);
+  }
+  const std::vector<std::string> read = ReadByBash(words);
+  ASSERT_EQ(read.size(), words.size());
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    EXPECT_EQ(read[i], words[i]) << ShellWord(words[i]);
+    EXPECT_TRUE(PrintsAsItself(ShellWord(words[i]))) << ShellWord(words[i]);
+  }
 }
 
 TEST(Seeds, RandomSeedsAreNonZeroAndVary) {

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -62,7 +63,8 @@ TEST(ThreadedSheetStream, SheetsReachTheWriterInOrderThenTheFinish) {
     const SlowFirstSource source(kCount);
     RecordingWriter writer;
     int flushes = 0;
-    ASSERT_TRUE(StreamSheetsOnThreads(source, writer, [&] { return ++flushes > 0; }, jobs));
+    ASSERT_TRUE(StreamSheetsOnThreads(
+        source, writer, [&] { return ++flushes > 0; }, jobs));
     ASSERT_EQ(writer.log.size(), kCount + 1u) << jobs;
     for (int i = 0; i < kCount; ++i) {
       EXPECT_EQ(writer.log[i], std::to_string(i) + ":sheet " + std::to_string(i)) << jobs;
@@ -89,6 +91,33 @@ TEST(ThreadedSheetStream, AFailedOutputStopsTheThreads) {
   }
 }
 
+// A process or memory limit lets only `started` threads start.
+ThreadStarter StartingAtMost(int started, int& tries) {
+  return [started, &tries](std::vector<std::thread>& threads, std::function<void()> body) {
+    ++tries;
+    if (static_cast<int>(threads.size()) >= started) return false;
+    return StartThread(threads, std::move(body));
+  };
+}
+
+TEST(ThreadedSheetStream, ThreadsThatCannotStartLeaveTheRunToThoseThatDid) {
+  constexpr int kCount = 40;
+  for (int started : {0, 1, 3}) {
+    const SlowFirstSource source(kCount);
+    RecordingWriter writer;
+    int tries = 0;
+    ASSERT_TRUE(StreamSheetsOnThreads(
+        source, writer, [] { return true; }, 8, StartingAtMost(started, tries)))
+        << started;
+    ASSERT_EQ(writer.log.size(), kCount + 1u) << started;
+    for (int i = 0; i < kCount; ++i) {
+      EXPECT_EQ(writer.log[i], std::to_string(i) + ":sheet " + std::to_string(i)) << started;
+    }
+    EXPECT_EQ(source.made(), kCount) << started;
+    EXPECT_EQ(tries, started + 1) << "no thread is tried after the first that fails";
+  }
+}
+
 TEST(ThreadedSheetStream, LibrarySheetsMatchOneThreadForEveryFormat) {
   for (Format format : {Format::kText, Format::kJson, Format::kTerminal, Format::kHtml}) {
     std::string outputs[2];
@@ -100,7 +129,8 @@ TEST(ThreadedSheetStream, LibrarySheetsMatchOneThreadForEveryFormat) {
             return true;
           });
       const LevelSheetSource source({7}, 4294967290u, 12, writer->content());
-      ASSERT_TRUE(StreamSheetsOnThreads(source, *writer, [] { return true; }, jobs[run]));
+      ASSERT_TRUE(StreamSheetsOnThreads(
+          source, *writer, [] { return true; }, jobs[run]));
     }
     EXPECT_FALSE(outputs[0].empty());
     EXPECT_EQ(outputs[0], outputs[1]) << static_cast<int>(format);

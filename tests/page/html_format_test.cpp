@@ -66,10 +66,10 @@ TEST(HtmlDocument, IsSelfContainedAndNeedsNoBrowserMargins) {
 TEST(HtmlDocument, OneSheetPerPageThenKeysFillingTheirPages) {
   for (size_t count : {size_t{1}, size_t{3}, size_t{4}, size_t{5}, size_t{9}}) {
     std::vector<Sheet> sheets;
-    std::vector<KeyedSheet> keyed;
+    std::vector<SheetKey> keyed;
     for (size_t i = 0; i < count; ++i) {
       sheets.push_back(GoldenSheet(5, static_cast<int>(i + 1)));
-      keyed.push_back({sheets.back(), static_cast<int>(i), static_cast<int>(count), ""});
+      keyed.push_back(KeyOf(sheets.back(), static_cast<int>(i), static_cast<int>(count)));
     }
     const std::string html = FormatHtmlDocument(sheets, KeyMode::kAfter);
     EXPECT_EQ(Occurrences(html, "<section class=\"page sheet\""), count);

@@ -80,7 +80,7 @@ TEST(RightToLeftPages, AreTheirLeftToRightPagesInAMirror) {
       EXPECT_DOUBLE_EQ(rtl.texts[0].x_mm, kPrintWidthMm) << where;
       EXPECT_EQ(rtl.texts[0].text, locale.Tr("Level {1}", {locale.Count(sheet.level)}));
 
-      const KeyedSheet keyed[] = {{sheet, 1, 30, "3B"}};
+      const SheetKey keyed[] = {KeyOf(sheet, 1, 30, "3B")};
       const auto ltr_keys = LayOutKeyPages(keyed);
       const auto rtl_keys = LayOutKeyPages(keyed, locale);
       ASSERT_EQ(ltr_keys.size(), rtl_keys.size()) << where;

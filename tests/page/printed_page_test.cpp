@@ -169,10 +169,12 @@ TEST(SheetPageLayout, AHandMadeRecordWiderThanItsLevelGetsSmallerType) {
 }
 
 TEST(KeyPageLayout, KeysFillEachPageInOrderWithEveryAnswer) {
-  std::vector<KeyedSheet> keyed;
+  std::vector<SheetKey> keyed;
+  std::vector<Sheet> keyed_sheets;
   const auto& sheets = RealSheets();
   for (size_t i = 0; i < 40; ++i) {
-    keyed.push_back({sheets[i * 7 % sheets.size()], static_cast<int>(i), 40, ""});
+    keyed_sheets.push_back(sheets[i * 7 % sheets.size()]);
+    keyed.push_back(KeyOf(keyed_sheets.back(), static_cast<int>(i), 40));
   }
   const std::vector<PrintedPage> pages = LayOutKeyPages(keyed);
   size_t next = 0;  // the next sheet whose key is due
@@ -189,7 +191,7 @@ TEST(KeyPageLayout, KeysFillEachPageInOrderWithEveryAnswer) {
       const std::string& details = texts[i + 1].text;
       EXPECT_DOUBLE_EQ(texts[i + 1].baseline_mm, t.baseline_mm);
       EXPECT_NE(details.find("Sheet " + std::to_string(next + 1) + " of 40"), std::string::npos);
-      EXPECT_NE(details.find("Seed " + std::to_string(keyed[next].sheet.seed)), std::string::npos);
+      EXPECT_NE(details.find("Seed " + std::to_string(keyed_sheets[next].seed)), std::string::npos);
       used += KeyHeight(keyed[next]);
       ++next;
     }
@@ -206,8 +208,7 @@ TEST(KeyPageLayout, KeysFillEachPageInOrderWithEveryAnswer) {
       if (t.style == TextStyle::kNumber) printed.push_back(t.text);
     }
   }
-  for (const KeyedSheet& k : keyed) {
-    const Sheet& r = k.sheet;
+  for (const Sheet& r : keyed_sheets) {
     for (auto answers : {ChainAnswerTexts(r), ProductTexts(r).answers, QuotientTexts(r).answers}) {
       for (std::string_view answer : answers) expected.emplace_back(answer);
     }
@@ -224,7 +225,7 @@ TEST(KeyPageLayout, AKeysHeightIsWhatItsLayoutDraws) {
       "Mrs. Ito's Wednesday afternoon group at the north school building, weeks 12 to 14"};
   for (const Sheet& sheet : RealSheets()) {
     for (const std::string& title : titles) {
-      const KeyedSheet keyed[] = {{sheet, 0, 1, title}};
+      const SheetKey keyed[] = {KeyOf(sheet, 0, 1, title)};
       const std::vector<PrintedPage> pages = LayOutKeyPages(keyed);
       ASSERT_EQ(pages.size(), 1u);
       double lowest = 0;

@@ -93,7 +93,7 @@ TEST(KeyArrangement, ChainAnswersStandAsTheSheetsBoxes) {
     const Sheet& sheet = sheets[s];
     SCOPED_TRACE(Where(sheet));
     const PrintedPage page = LayOutSheetPage(sheet, {});
-    const KeyedSheet keyed[] = {{sheet, 0, 1, ""}};
+    const SheetKey keyed[] = {KeyOf(sheet, 0, 1)};
     const std::vector<PrintedPage> keys = LayOutKeyPages(keyed);
     ASSERT_EQ(keys.size(), 1u);
     std::vector<const PrintedText*> answers;

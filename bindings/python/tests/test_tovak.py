@@ -1,6 +1,7 @@
 """The Python package against the library it wraps."""
 
 import ctypes
+import ctypes.util
 import doctest
 import json
 import os
@@ -13,6 +14,7 @@ from fractions import Fraction
 
 import tovak
 from tovak import _record
+from tovak import __main__ as command_line
 
 GOLDEN = os.environ.get("TOVAK_GOLDEN_DIR", "")
 SEEDS = (1, 2, 77, 1648, 4000000000)
@@ -165,6 +167,12 @@ class SheetTest(unittest.TestCase):
             os.environ["TOVAK_LIBRARY"] = saved
         self.assertEqual(tovak.Library(saved).encode(10, 5), tovak.encode(10, 5))
 
+    def test_a_library_that_is_not_tovaks_is_the_packages_own_error(self):
+        other = ctypes.util.find_library("c") or "libc.so.6"
+        with self.assertRaisesRegex(tovak.LibraryNotFoundError,
+                                    "not the tovak library: it lacks GetLevel"):
+            tovak.Library(other)
+
     def test_the_examples_in_help_are_true(self):
         failed, tried = doctest.testmod(tovak)
         self.assertGreater(tried, 0)
@@ -205,6 +213,47 @@ class CommandLineTest(unittest.TestCase):
         result = self.run_module("3", "--library", "/no-such-libtovak.so")
         self.assertEqual(result.returncode, 1)
         self.assertIn("cannot load the tovak library", result.stderr)
+        other = ctypes.util.find_library("c") or "libc.so.6"
+        result = self.run_module("3", "--library", other)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertIn("not the tovak library", result.stderr)
+        self.assertNotIn("Traceback", result.stderr)
+
+
+# Level and seed texts as the tool reads them: ASCII digits only (a seed may
+# have a minus), leading zeros allowed. None means refused.
+LEVEL_TEXTS = {"3": 3, "10": 10, "03": 3, "0000000000010": 10, "0": None, "11": None,
+               "1_0": None, "\uff13": None, "\u0663": None, "\u0969": None, "+3": None,
+               " 3 ": None, "3 ": None, "-3": None, "3.0": None, "0x3": None, "": None, "\u00b3": None}
+SEED_TEXTS = {"7": 7, "-1": 2**32 - 1, "-2147483648": 2**31, "4294967295": 2**32 - 1,
+              "0042": 42, "-2147483649": None, "4294967296": None, "1_000": None, "+5": None,
+              " 5": None, "5\n": None, "\uff15": None, "\u0665": None, "--5": None, "-": None,
+              "": None, "5e3": None, "99999999999999999999999": None}
+
+
+class ArgumentTextTest(unittest.TestCase):
+    def accepted(self, parse, text):
+        try:
+            return parse(text)
+        except Exception:  # argparse's ArgumentTypeError
+            return None
+
+    def test_levels_and_seeds_are_read_as_the_tool_reads_them(self):
+        for text, level in LEVEL_TEXTS.items():
+            self.assertEqual(self.accepted(command_line._level_argument, text), level, repr(text))
+        for text, seed in SEED_TEXTS.items():
+            self.assertEqual(self.accepted(command_line._seed_argument, text), seed, repr(text))
+
+    @unittest.skipUnless(os.environ.get("TOVAK_TOOL"), "TOVAK_TOOL names no tool to compare with")
+    def test_the_tool_takes_exactly_the_same_texts(self):
+        tool = os.environ["TOVAK_TOOL"]
+        cases = [[text, "--seed", "1"] for text in LEVEL_TEXTS]
+        cases += [["10", "--seed=" + text] for text in SEED_TEXTS]
+        for arguments in cases:
+            result = subprocess.run([tool, *arguments, "--format", "text"], capture_output=True)
+            module = CommandLineTest.run_module(self, *arguments, "--format", "text")
+            self.assertEqual(result.returncode == 0, module.returncode == 0,
+                             f"{arguments!r}: tool {result.returncode}, module {module.returncode}")
 
 
 if __name__ == "__main__":

@@ -1,38 +1,36 @@
 #!/bin/sh
-# pip-installs the package from its sources into a fresh virtual environment,
-# offline and without build isolation (setuptools and wheel come from the
-# interpreter, e.g. Debian's python3-setuptools and python3-wheel), then runs
-# python3 -m tovak from that environment, away from the sources.
-# Arguments: package sources, scratch folder, library, schema checker, then
-# interpreters to try in order: the first with setuptools and wheel is used.
+# The README's pip recipe, run as printed from a stand-in for the top of the
+# source tree: a fresh virtual environment, pip install of bindings/python
+# (which builds the library into the package, offline), then python3 -m tovak
+# from that environment with no TOVAK_LIBRARY and no PYTHONPATH.
+# Arguments: README, bindings folder, scratch folder, schema checker.
 set -eu
-sources=$1 work=$2 library=$3 checker=$4
-shift 4
-python=
-for candidate in "$@"; do
-  if [ -x "$candidate" ] && "$candidate" -c 'import setuptools, wheel, venv' 2>/dev/null; then
-    python=$candidate
-    break
-  fi
-done
-if [ -z "$python" ]; then
-  echo "SKIPPED: no interpreter among $* has setuptools and wheel (Debian: python3-setuptools python3-wheel python3-venv)"
+readme=$1 bindings=$2 work=$3 checker=$4
+if ! python3 -c 'import venv, ensurepip' 2>/dev/null; then
+  echo "SKIPPED: python3 cannot make virtual environments (Debian: python3-venv)"
   exit 77
 fi
+recipe=$(python3 - "$readme" <<'PY'
+import re, sys
+blocks = re.findall(r"^```sh\n(.*?)^```$", open(sys.argv[1], encoding="utf-8").read(),
+                    re.MULTILINE | re.DOTALL)
+found = [b for b in blocks if "pip install" in b and "bindings/python" in b]
+if len(found) != 1:
+    sys.exit(f"the README has {len(found)} shell blocks that pip-install bindings/python, not 1")
+print(found[0], end="")
+PY
+)
 rm -rf "$work"
-mkdir -p "$work/sources"
-# A copy, so that setuptools' in-tree build folders stay out of the sources.
-cp -R "$sources/pyproject.toml" "$sources/tovak" "$work/sources/"
-"$python" -m venv --system-site-packages "$work/venv"
-"$work/venv/bin/python3" -m pip install --quiet --no-build-isolation --no-index --no-deps \
-  "$work/sources"
+mkdir -p "$work"
+ln -s "$bindings" "$work/bindings"
 cd "$work"
-where=$(env -u PYTHONPATH "$work/venv/bin/python3" -c 'import tovak; print(tovak.__file__)')
-case $where in
-  "$work/venv/"*) ;;
-  *) echo "tovak was imported from $where, not from the virtual environment"; exit 1 ;;
+printf '$ %s\n' "$recipe"
+line=$(env -u TOVAK_LIBRARY -u PYTHONPATH sh -c "$recipe" | tail -n 1)
+echo "$line" | python3 "$checker"
+echo "$line" | grep -q '^{"schema":1,"level":3,"seed":77,' || { echo "unexpected line: $line"; exit 1; }
+loaded=$(env -u TOVAK_LIBRARY -u PYTHONPATH venv/bin/python3 -c \
+  'import tovak; print(tovak.Library()._lib._name)')
+case $loaded in
+  "$work/venv/"*) echo "the package loads its own library: $loaded" ;;
+  *) echo "the package loaded $loaded, not the library inside the environment"; exit 1 ;;
 esac
-line=$(env -u PYTHONPATH TOVAK_LIBRARY="$library" "$work/venv/bin/python3" -m tovak 5 --seed 7)
-echo "$line" | "$python" "$checker"
-echo "$line" | grep -q '^{"schema":1,"level":5,"seed":7,' || { echo "unexpected line: $line"; exit 1; }
-echo "pip-installed with $python into a virtual environment: python3 -m tovak 5 --seed 7 works"

@@ -29,8 +29,9 @@ used, also when the call chose it. On the command line:
 `python3 -m tovak LEVEL [--seed N] [--format json|text]`.
 
 The shared library is loaded from the path given to `Library`, else from
-the environment variable TOVAK_LIBRARY, else from where `cmake --install`
-put it, else from the system's library path.
+the environment variable TOVAK_LIBRARY, else the one a pip-installed package
+carries, else from where `cmake --install` put it, else from the system's
+library path.
 """
 
 from __future__ import annotations

@@ -10,19 +10,28 @@ from typing import List, Optional
 from . import Library, LibraryNotFoundError, _seed
 
 
+def _digits(text: str) -> Optional[int]:
+    """The value of a text of ASCII digits alone, as the tool reads its numbers:
+    int() would also take signs, spaces, "_" and the digits of other scripts."""
+    if not text or any(c not in "0123456789" for c in text):
+        return None
+    return int(text)
+
+
 def _level_argument(text: str) -> int:
-    try:
-        level = int(text)
-    except ValueError:
-        raise argparse.ArgumentTypeError(f"must be a whole number from 1 to 10, not {text!r}")
-    if not 1 <= level <= 10:
+    level = _digits(text)
+    if level is None or not 1 <= level <= 10:
         raise argparse.ArgumentTypeError(f"must be a whole number from 1 to 10, not {text!r}")
     return level
 
 
 def _seed_argument(text: str) -> int:
+    negative = text.startswith("-")
+    magnitude = _digits(text[1:] if negative else text)
     try:
-        return _seed(int(text))
+        if magnitude is None:
+            raise ValueError(text)
+        return _seed(-magnitude if negative else magnitude)
     except ValueError:
         raise argparse.ArgumentTypeError(f"must be a whole number that fits 32 bits, not {text!r}")
 

@@ -17,6 +17,15 @@ class LibraryNotFoundError(OSError):
     """The tovak shared library could not be loaded from any place tried."""
 
 
+def _bundled_library() -> Optional[str]:
+    """The library a pip-installed package carries beside its modules."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    for name in ("libtovak.so.0", "libtovak.0.dylib", "tovak.dll"):
+        if os.path.isfile(os.path.join(here, name)):
+            return os.path.join(here, name)
+    return None
+
+
 def _installed_library() -> Optional[str]:
     """The library `cmake --install` put next to this package, if it did."""
     try:
@@ -38,7 +47,13 @@ def _system_names() -> List[str]:
     return ([found] if found else []) + names
 
 
+_FUNCTIONS = ("GetLevel", "GetLevelWithSeed", "GetLevelToString", "GetLevelToStringWithSeed")
+
+
 def _declare(lib: ctypes.CDLL) -> ctypes.CDLL:
+    missing = [name for name in _FUNCTIONS if not hasattr(lib, name)]
+    if missing:
+        raise LibraryNotFoundError(f"not the tovak library: it lacks {', '.join(missing)}")
     record = ctypes.POINTER(Worksheet)
     lib.GetLevel.argtypes = [record, ctypes.c_int]
     lib.GetLevel.restype = record
@@ -53,22 +68,28 @@ def _declare(lib: ctypes.CDLL) -> ctypes.CDLL:
 
 def load(path: Optional[PathLike] = None) -> ctypes.CDLL:
     """Loads the library: from `path` when given, else from the environment
-    variable TOVAK_LIBRARY, else from where `cmake --install` put it, else
-    from the system's library path. Raises LibraryNotFoundError naming every
-    place tried."""
+    variable TOVAK_LIBRARY, else the one a pip-installed package carries, else
+    from where `cmake --install` put it, else from the system's library path.
+    Raises LibraryNotFoundError naming every place tried, also when a place
+    holds a library that is not tovak's."""
     if path is not None:
         candidates = [(os.fspath(path), "the path given")]
     elif os.environ.get("TOVAK_LIBRARY"):
         candidates = [(os.environ["TOVAK_LIBRARY"], "TOVAK_LIBRARY")]
     else:
+        candidates = []
+        bundled = _bundled_library()
+        if bundled:
+            candidates.append((bundled, "the package's own"))
         installed = _installed_library()
-        candidates = [(installed, "the installed location")] if installed else []
+        if installed:
+            candidates.append((installed, "the installed location"))
         candidates += [(name, "the system's library path") for name in _system_names()]
     failures = []
     for candidate, origin in candidates:
         try:
             return _declare(ctypes.CDLL(candidate))
-        except OSError as error:
+        except OSError as error:  # LibraryNotFoundError included
             failures.append(f"{candidate} ({origin}): {error}")
     raise LibraryNotFoundError(
         "cannot load the tovak library; tried " + "; ".join(failures) +
