@@ -70,7 +70,9 @@ class SetTexts {
   const Set& Add(PangoLayout* layout);
 
  private:
-  static constexpr std::size_t kMostTexts = 16384;
+  // About 2.7 MB when full (some 660 bytes a text): the keys a run holds to
+  // its end must stay the larger part of what it keeps.
+  static constexpr std::size_t kMostTexts = 4096;
 
   static bool ReadRuns(PangoLayout* layout, std::vector<GlyphRun>& runs);
 
