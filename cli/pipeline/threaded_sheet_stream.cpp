@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -28,6 +29,7 @@ class OrderedHandOver {
       : count_(count),
         slots_(slots),
         ring_(static_cast<std::size_t>(slots)),
+        given_back_(static_cast<std::size_t>(slots)),
         next_(first),
         written_(first) {}
 
@@ -39,6 +41,26 @@ class OrderedHandOver {
     return next_++;
   }
 
+  // Sheet `index`, which its maker could not make (it ran out of memory and
+  // stops): the writer's thread makes it instead.
+  void GiveBack(int index) {
+    {
+      const std::lock_guard lock(mutex_);
+      given_back_[Position(index)] = true;
+      --makers_;
+    }
+    made_.notify_all();
+  }
+
+  // A maker that ends without taking any more sheets.
+  void MakerDone() {
+    {
+      const std::lock_guard lock(mutex_);
+      --makers_;
+    }
+    made_.notify_all();
+  }
+
   void Put(int index, MadeSheet made) {
     {
       const std::lock_guard lock(mutex_);
@@ -47,16 +69,31 @@ class OrderedHandOver {
     made_.notify_all();
   }
 
-  // Sheet `index`, once made; indices come first, first + 1...
-  MadeSheet Next(int index) {
+  // Sheet `index`, once made; indices come first, first + 1... Nothing when
+  // no maker will make it (given back, or every maker has ended): the
+  // caller makes it.
+  std::optional<MadeSheet> Next(int index) {
     std::unique_lock lock(mutex_);
-    made_.wait(lock, [&] { return Slot(index).has_value(); });
-    MadeSheet made = std::move(*Slot(index));
-    Slot(index).reset();
+    const auto orphaned = [&] { return makers_ == 0 && index >= next_; };
+    made_.wait(lock, [&] {
+      return Slot(index).has_value() || given_back_[Position(index)] || orphaned();
+    });
+    std::optional<MadeSheet> made;
+    if (Slot(index).has_value()) {
+      made = std::move(*Slot(index));
+      Slot(index).reset();
+    }
+    given_back_[Position(index)] = false;
+    if (orphaned()) next_ = index + 1;
     written_ = index + 1;
     lock.unlock();
     room_.notify_all();
     return made;
+  }
+
+  void SetMakers(int makers) {
+    const std::lock_guard lock(mutex_);
+    makers_ += makers;
   }
 
   void Stop() {
@@ -68,9 +105,8 @@ class OrderedHandOver {
   }
 
  private:
-  std::optional<MadeSheet>& Slot(int index) {
-    return ring_[static_cast<std::size_t>(index % slots_)];
-  }
+  std::size_t Position(int index) const { return static_cast<std::size_t>(index % slots_); }
+  std::optional<MadeSheet>& Slot(int index) { return ring_[Position(index)]; }
 
   const int count_;
   const int slots_;
@@ -78,6 +114,8 @@ class OrderedHandOver {
   std::condition_variable room_;  // a slot was emptied, or the run stopped
   std::condition_variable made_;  // a sheet was put
   std::vector<std::optional<MadeSheet>> ring_;
+  std::vector<char> given_back_;  // by slot: the sheet there was given back
+  int makers_ = 0;                // makers still running
   int next_;     // the next sheet to take
   int written_;  // sheets handed to the writer
   bool stopped_ = false;
@@ -111,23 +149,36 @@ bool StreamSheetsOnThreads(const SheetSource& source, SheetWriter& writer,
   makers.reserve(static_cast<std::size_t>(jobs));
   const auto make_sheets = [&] {
     while (const std::optional<int> index = hand_over.Take()) {
-      // The writer's own work on the sheet too, so that the one thread
-      // that writes does only what must be done in order.
-      MadeSheet made = source.Make(*index);
-      writer.Prepare(*index, made);
-      hand_over.Put(*index, std::move(made));
+      // Many threads can leave too little memory for a sheet's work (their
+      // stacks take it); the thread then stops and its sheet is made where
+      // it is written, rather than the run ending.
+      try {
+        // The writer's own work on the sheet too, so that the one thread
+        // that writes does only what must be done in order.
+        MadeSheet made = source.Make(*index);
+        writer.Prepare(*index, made);
+        hand_over.Put(*index, std::move(made));
+      } catch (const std::bad_alloc&) {
+        hand_over.GiveBack(*index);
+        return;
+      }
     }
+    hand_over.MakerDone();
   };
   // The first thread that cannot start marks the limit; later ones would
   // fail too.
+  // Each maker is counted before it starts, so that none ends before it is.
+  hand_over.SetMakers(1);
   while (static_cast<int>(makers.size()) < jobs && start(makers, make_sheets)) {
+    hand_over.SetMakers(1);
   }
-  // With none started, this thread makes the sheets itself.
-  const bool alone = makers.empty();
+  hand_over.SetMakers(-1);
   bool ok = true;
   for (int index = 1; index < count && ok; ++index) {
-    ok = writer.WriteSheet(index, alone ? source.Make(index) : hand_over.Next(index)) &&
-         sheet_written();
+    // With no maker started, or none left for this sheet, this thread makes it.
+    std::optional<MadeSheet> made = hand_over.Next(index);
+    if (!made) made = source.Make(index);
+    ok = writer.WriteSheet(index, *made) && sheet_written();
   }
   hand_over.Stop();
   for (std::thread& maker : makers) maker.join();

@@ -197,15 +197,23 @@ if cmp -s "$work/stdout" "$work/expected"; then pass; else fail "--jobs 3 text o
 
 # Threads that cannot start: under a memory limit that leaves room for about
 # 150 thread stacks, 1,024 jobs run on the threads that started, with the
-# same pages. A sanitizer's shadow memory does not fit such a limit at all;
-# then the case is left out.
+# same pages. What the started threads leave may still be too little for
+# the drawing itself (how much depends on how the threads interleave); then
+# the run fails with one line and status 1, and never aborts. A sanitizer's
+# shadow memory does not fit such a limit at all; then the case is left out.
 if { (ulimit -v 1500000 && "$tovak" --version) >/dev/null 2>&1; } 2>/dev/null; then
   same_time <("$tovak" 10 --seed 5 --count 400 --jobs 1 --format pdf 2>/dev/null) >"$work/one"
-  limited=$( (ulimit -v 1500000 &&
-             "$tovak" 10 --seed 5 --count 400 --jobs 1024 --format pdf 2>"$work/stderr") |
-             same_time /dev/stdin | cmp -s - "$work/one" && echo same)
-  if [[ $limited == same && ! -s $work/stderr ]]; then pass; else
-    fail "--jobs 1024 under a memory limit: $(head -c 300 "$work/stderr")"
+  (ulimit -v 1500000 && exec "$tovak" 10 --seed 5 --count 400 --jobs 1024 --format pdf \
+     >"$work/limited" 2>"$work/stderr")
+  limited_status=$?
+  if [[ $limited_status -eq 0 && ! -s $work/stderr ]] &&
+     same_time "$work/limited" | cmp -s - "$work/one"; then
+    pass
+  elif [[ $limited_status -eq 1 && $(wc -l <"$work/stderr") -eq 1 ]] &&
+       grep -q '^tovak: .*out of memory' "$work/stderr"; then
+    pass
+  else
+    fail "--jobs 1024 under a memory limit: status $limited_status: $(head -c 300 "$work/stderr")"
   fi
 fi
 

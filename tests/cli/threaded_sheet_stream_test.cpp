@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -115,6 +116,38 @@ TEST(ThreadedSheetStream, ThreadsThatCannotStartLeaveTheRunToThoseThatDid) {
     }
     EXPECT_EQ(source.made(), kCount) << started;
     EXPECT_EQ(tries, started + 1) << "no thread is tried after the first that fails";
+  }
+}
+
+// Sheet i reads "sheet i", but a thread other than the writer's runs out
+// of memory at every `every`-th sheet it is given.
+class ShortOfMemorySource final : public SheetSource {
+ public:
+  ShortOfMemorySource(int count, int every, std::thread::id writer)
+      : count_(count), every_(every), writer_(writer) {}
+  int count() const override { return count_; }
+  MadeSheet Make(int index) const override {
+    if (std::this_thread::get_id() != writer_ && index % every_ == 0) throw std::bad_alloc();
+    return "sheet " + std::to_string(index);
+  }
+
+ private:
+  int count_;
+  int every_;
+  std::thread::id writer_;
+};
+
+TEST(ThreadedSheetStream, AThreadShortOfMemoryLeavesItsSheetsToTheWriter) {
+  constexpr int kCount = 50;
+  // Every 7th: some threads stop early; every 1st: every thread stops at once.
+  for (int every : {7, 1}) {
+    const ShortOfMemorySource source(kCount, every, std::this_thread::get_id());
+    RecordingWriter writer;
+    ASSERT_TRUE(StreamSheetsOnThreads(source, writer, [] { return true; }, 4)) << every;
+    ASSERT_EQ(writer.log.size(), kCount + 1u) << every;
+    for (int i = 0; i < kCount; ++i) {
+      EXPECT_EQ(writer.log[i], std::to_string(i) + ":sheet " + std::to_string(i)) << every;
+    }
   }
 }
 
