@@ -18,10 +18,10 @@ void BM_Worksheet(benchmark::State& bench) {
     benchmark::DoNotOptimize(state.sheet);
     draws += state.random.draws();
   }
-  bench.counters["sheets/s"] = benchmark::Counter(static_cast<double>(bench.iterations()),
-                                                  benchmark::Counter::kIsRate);
-  bench.counters["draws/sheet"] = benchmark::Counter(
-      static_cast<double>(draws), benchmark::Counter::kAvgIterations);
+  bench.counters["sheets/s"] =
+      benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
+  bench.counters["draws/sheet"] =
+      benchmark::Counter(static_cast<double>(draws), benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(BM_Worksheet)->DenseRange(1, 10)->ArgName("level")->Unit(benchmark::kMicrosecond);

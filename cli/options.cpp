@@ -97,7 +97,8 @@ std::optional<std::vector<int>> ParseLevels(const std::string& text) {
   size_t from = 0;
   while (true) {
     const size_t comma = text.find(',', from);
-    const auto level = ParseLevel(text.substr(from, comma == std::string::npos ? comma : comma - from));
+    const auto level =
+        ParseLevel(text.substr(from, comma == std::string::npos ? comma : comma - from));
     if (!level || levels.size() == static_cast<size_t>(kMaxLevels)) return std::nullopt;
     levels.push_back(*level);
     if (comma == std::string::npos) return levels;
@@ -255,8 +256,8 @@ Problem ReadArguments(const std::vector<std::string>& arguments, Options& option
       if (!count) return Problem(error);
       options.count = *count;
     } else if (name == "--jobs") {
-      const auto jobs = value_as(
-          ParseJobs, "jobs must be a whole number from 1 to " + std::to_string(kMaxJobs));
+      const auto jobs =
+          value_as(ParseJobs, "jobs must be a whole number from 1 to " + std::to_string(kMaxJobs));
       if (!jobs) return Problem(error);
       options.jobs = *jobs;
     } else if (name == "-o" || name == "--output") {
@@ -307,8 +308,8 @@ Problem ReadArguments(const std::vector<std::string>& arguments, Options& option
       if (!value) return Problem("option '--lang' needs a value");
       const page::Language* language = page::MatchLanguage(*value);
       if (language == nullptr) {
-        return Problem("unknown language " + QuotedForMessage(*value) +
-                          "; the languages are " + page::LanguageList());
+        return Problem("unknown language " + QuotedForMessage(*value) + "; the languages are " +
+                       page::LanguageList());
       }
       options.lang = language->code;
       options.lang_given = true;

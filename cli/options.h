@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "locale/number_symbols.h"
-
 #include "page_options.h"
 
 namespace tovak::cli {
@@ -37,8 +36,8 @@ struct Options {
   std::vector<page::ClassSheets> classes;
   std::optional<uint32_t> seed;  // absent (or given as 0): a random seed
   Format format = Format::kTerminal;
-  bool format_given = false;  // --format on the command line
-  int count = 1;              // sheets of each level
+  bool format_given = false;          // --format on the command line
+  int count = 1;                      // sheets of each level
   std::optional<std::string> output;  // -o FILE; absent (or "-"): standard output
   bool force = false;
   KeyMode key = KeyMode::kAfter;

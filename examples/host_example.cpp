@@ -10,9 +10,9 @@ int main() {
   std::cout << "= " << chain.answer.text() << " (" << chain.answer.scaled() << ")\n";
   for (const tovak::Product& p : sheet.products) {
     if (p.rounded == tovak::Rounded::no) continue;
-    std::cout << p.multiplicand.text() << " x " << p.multiplier.text() << " = "
-              << p.product.text() << ", rounded " << tovak::to_string(p.rounded)
-              << " from " << p.exact.to_double() << "\n";
+    std::cout << p.multiplicand.text() << " x " << p.multiplier.text() << " = " << p.product.text()
+              << ", rounded " << tovak::to_string(p.rounded) << " from " << p.exact.to_double()
+              << "\n";
   }
   std::cout << tovak::encode(10, 5) << "\n";
 }

@@ -37,8 +37,8 @@ int32_t ReadInt(const uint8_t* data, size_t size, size_t at) {
 // units stay fast.
 bool Slow(int level) { return tovak::fuzzing::IsSlowLevel(level); }
 
-void CheckRecord(const char* call, const Worksheet* returned, const Worksheet& sheet,
-                 int requested, int seed) {
+void CheckRecord(const char* call, const Worksheet* returned, const Worksheet& sheet, int requested,
+                 int seed) {
   if (returned != &sheet) Fail(call, requested, seed, "did not return the destination");
   const std::string fault = RecordFaults(sheet, LevelMade(requested));
   if (!fault.empty()) Fail(call, requested, seed, fault);
@@ -107,9 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
     default: {
-      const std::string t = CheckedText("GetLevelToStringWithSeed",
-                                        GetLevelToStringWithSeed(level, text, seed), text, level,
-                                        seed);
+      const std::string t =
+          CheckedText("GetLevelToStringWithSeed", GetLevelToStringWithSeed(level, text, seed), text,
+                      level, seed);
       std::string fault = TextShapeFaults(t, made);
       // A non-zero seed gives the text of the record of the same seed.
       if (fault.empty() && seed != 0) {

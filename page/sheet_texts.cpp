@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-
 #include "layout/font_metrics.h"
 
 namespace tovak::page {
@@ -73,19 +72,18 @@ std::string LevelsLabel(const std::vector<int>& levels) {
 
 namespace {
 
-constexpr double kLetterEm = 0.62;      // a letter of DejaVu Sans, about
+constexpr double kLetterEm = 0.62;     // a letter of DejaVu Sans, about
 constexpr double kUnderscoreEm = 0.5;  // "_" in DejaVu Sans
 
 // "Label ____" with as many fewer blanks as the translated label is wider
 // than the English one, and never fewer than half of them.
-std::string PupilLine(std::string_view english, std::string_view blanks,
-                      const PageLocale& locale) {
+std::string PupilLine(std::string_view english, std::string_view blanks, const PageLocale& locale) {
   const std::string label = locale.Tr(english);
   const double extra_em = LabelWidthEm(label, kLetterEm) - LabelWidthEm(english, kLetterEm);
   const auto fewer = static_cast<long>(std::ceil(extra_em / kUnderscoreEm));
   const auto count = static_cast<long>(blanks.size());
-  return label + " " + std::string(static_cast<size_t>(std::clamp(count - fewer, count / 2, count)),
-                                   '_');
+  return label + " " +
+         std::string(static_cast<size_t>(std::clamp(count - fewer, count / 2, count)), '_');
 }
 
 }  // namespace

@@ -168,7 +168,8 @@ TEST(HopelessWidthRedraw, SeedsThatPickOneMatchTheirGoldenSheets) {
   };
   std::set<std::string> met;
   for (const Case c : {Case{3, 41, 20000}, Case{4, 65, 200000}, Case{4, 182, 200000}}) {
-    const std::string where = "level " + std::to_string(c.level) + " seed " + std::to_string(c.seed);
+    const std::string where =
+        "level " + std::to_string(c.level) + " seed " + std::to_string(c.seed);
     ChainLevelProfile unmended = ChainProfileOf(c.level);
     unmended.hopeless_for_subtraction = {};
 

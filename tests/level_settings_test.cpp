@@ -21,8 +21,7 @@ TEST(LevelSettings, Level10BlockAfterInit) {
 TEST(LevelSettings, ReadFieldsOfEveryLevel) {
   GeneratorState state{};
   InitGenerator(state, 1);
-  const int32_t limit[] = {100000000, 100000000, 100000000, 10000, 10000,
-                           1000,      1000,      100,       100,   20};
+  const int32_t limit[] = {100000000, 100000000, 100000000, 10000, 10000, 1000, 1000, 100, 100, 20};
   const int32_t terms[] = {10, 10, 8, 8, 7, 7, 6, 5, 4, 3};
   for (int level = 1; level <= 10; ++level) {
     const LevelSettings& s = state.SettingsOf(level);

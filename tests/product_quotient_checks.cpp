@@ -91,7 +91,6 @@ void OneDigitOperands(const std::vector<Question>& questions, std::vector<int64_
 
 const std::vector<int64_t> kTwoToNine = {2, 3, 4, 5, 6, 7, 8, 9};
 
-
 }  // namespace
 
 void ExpectProductQuotientSections(const Worksheet& sheet, int level, SectionTally& tally) {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "frame/generate_level.h"
+#include "product_quotient_checks.h"
 #include "products/product_section.h"
 #include "products/quotient_section.h"
 #include "products/section_plan.h"
-#include "product_quotient_checks.h"
 #include "sheet_helpers.h"
 
 namespace tovak {

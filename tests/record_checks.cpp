@@ -43,7 +43,8 @@ std::string RecordFaults(const Worksheet& sheet, int level) {
   const int side_count = level <= 6 ? 10 : 0;
   if (sheet.level != level) return "level field " + std::to_string(sheet.level);
   if (sheet.chain_count != 10) return "chain_count " + std::to_string(sheet.chain_count);
-  if (sheet.product_count != side_count) return "product_count " + std::to_string(sheet.product_count);
+  if (sheet.product_count != side_count)
+    return "product_count " + std::to_string(sheet.product_count);
   if (sheet.quotient_count != side_count) {
     return "quotient_count " + std::to_string(sheet.quotient_count);
   }

@@ -87,15 +87,20 @@ ParsedNumber ParseNumber(const char* text) {
   int leading = 0;
   for (; (*p >= '0' && *p <= '9') || *p == ','; ++p) {
     if (*p == ',') {
-      if ((since_comma == -1 && (leading < 1 || leading > 3)) || (since_comma != -1 && since_comma != 3)) return r;
+      if ((since_comma == -1 && (leading < 1 || leading > 3)) ||
+          (since_comma != -1 && since_comma != 3))
+        return r;
       since_comma = 0;
       continue;
     }
     value = value * 10 + (*p - '0');
-    if (since_comma == -1) ++leading; else ++since_comma;
+    if (since_comma == -1)
+      ++leading;
+    else
+      ++since_comma;
   }
   if (since_comma != -1 && since_comma != 3) return r;
-  if (since_comma == -1 && leading > 3 ) return r;
+  if (since_comma == -1 && leading > 3) return r;
   if (*p == '.') {
     ++p;
     while (*p >= '0' && *p <= '9') {

@@ -8,8 +8,8 @@
 
 #include "chains/chain_level_profile.h"
 #include "chains/chain_pair.h"
-#include "chains/width_candidates.h"
 #include "chains/width_adjacency.h"
+#include "chains/width_candidates.h"
 #include "chains/width_string.h"
 #include "sheet_helpers.h"
 
@@ -24,11 +24,16 @@ struct AdjacencyCase {
 
 TEST(WidthAdjacency, KeepsEqualEnabledWidthsApart) {
   const AdjacencyCase cases[] = {
-      {"4443333222", true, false},                         // runs of three and four
-      {"3432343242", true, true},  {"4332", false, true},  // 3 next to 3, but 3 is not enabled
-      {"4332", true, false},       {"12", true, true},    {"1", true, true}, {"", true, true},
-      {"11", true, false},         {"3312", true, false},  // only the right-hand neighbour at the
-                                                           // start
+      {"4443333222", true, false},  // runs of three and four
+      {"3432343242", true, true},
+      {"4332", false, true},  // 3 next to 3, but 3 is not enabled
+      {"4332", true, false},
+      {"12", true, true},
+      {"1", true, true},
+      {"", true, true},
+      {"11", true, false},
+      {"3312", true, false},  // only the right-hand neighbour at the
+                              // start
       {"1233", true, false},  // only the left-hand neighbour at the end
       {"1213", true, true},
   };

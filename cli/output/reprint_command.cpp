@@ -102,9 +102,8 @@ std::string LanguageWords(const std::string& lang, page::Digits digits) {
 }  // namespace
 
 ReprintOptions ReprintOptionsOf(const Options& options) {
-  return {options.format, options.paper,  options.title,
-          options.output, options.date,   options.lang,
-          options.digits};
+  return {options.format, options.paper, options.title, options.output,
+          options.date,   options.lang,  options.digits};
 }
 
 std::string ShellWord(const std::string& word) {
@@ -124,10 +123,10 @@ std::string TerminalReprintCommand(int level, uint32_t seed, const ReprintOption
 
 std::string ReprintCommand(const ReprintOptions& options, int level, uint32_t seed) {
   std::string command = "tovak " + std::to_string(level) + " --seed " + std::to_string(seed);
-  const std::string file =
-      options.output ? ReprintFileName(*options.output, seed)
-                     : "level" + std::to_string(level) + "-seed" + std::to_string(seed) + "." +
-                           FormatName(options.format);
+  const std::string file = options.output
+                               ? ReprintFileName(*options.output, seed)
+                               : "level" + std::to_string(level) + "-seed" + std::to_string(seed) +
+                                     "." + FormatName(options.format);
   if (FormatOfFileName(file) != options.format) {
     command += std::string(" --format ") + FormatName(options.format);
   }
@@ -146,10 +145,9 @@ std::string KeysCommand(const Options& options, uint32_t first_seed) {
     if (options.count != 1) command += " --count " + std::to_string(options.count);
   }
   command += " --seed " + std::to_string(first_seed);
-  const std::string file = options.output
-                               ? KeyFileName(*options.output)
-                               : "keys-seed" + std::to_string(first_seed) + "." +
-                                     FormatName(options.format);
+  const std::string file =
+      options.output ? KeyFileName(*options.output)
+                     : "keys-seed" + std::to_string(first_seed) + "." + FormatName(options.format);
   if (FormatOfFileName(file) != options.format) {
     command += std::string(" --format ") + FormatName(options.format);
   }

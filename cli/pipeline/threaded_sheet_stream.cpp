@@ -116,8 +116,8 @@ class OrderedHandOver {
   std::vector<std::optional<MadeSheet>> ring_;
   std::vector<char> given_back_;  // by slot: the sheet there was given back
   int makers_ = 0;                // makers still running
-  int next_;     // the next sheet to take
-  int written_;  // sheets handed to the writer
+  int next_;                      // the next sheet to take
+  int written_;                   // sheets handed to the writer
   bool stopped_ = false;
 };
 

@@ -64,9 +64,9 @@
 #define TOVAK_STRINGIFY_(x) #x
 #define TOVAK_STRINGIFY(x) TOVAK_STRINGIFY_(x)
 /* "0.1.0" */
-#define TOVAK_VERSION_STRING                                                 \
-  TOVAK_STRINGIFY(TOVAK_VERSION_MAJOR) "." TOVAK_STRINGIFY(TOVAK_VERSION_MINOR) "." \
-  TOVAK_STRINGIFY(TOVAK_VERSION_PATCH)
+#define TOVAK_VERSION_STRING           \
+  TOVAK_STRINGIFY(TOVAK_VERSION_MAJOR) \
+  "." TOVAK_STRINGIFY(TOVAK_VERSION_MINOR) "." TOVAK_STRINGIFY(TOVAK_VERSION_PATCH)
 
 #if defined(_WIN32)
 #if defined(TOVAK_BUILDING_LIBRARY)
@@ -160,9 +160,9 @@ typedef struct Worksheet {
   /* Entries of `quotients` that hold a question: as product_count. */
   int32_t quotient_count;
   ChainQuestion chains[TOVAK_MAX_CHAINS];
-  ProductQuestion products[TOVAK_MAX_PRODUCTS];   /* past product_count: 0 */
+  ProductQuestion products[TOVAK_MAX_PRODUCTS];    /* past product_count: 0 */
   QuotientQuestion quotients[TOVAK_MAX_QUOTIENTS]; /* past quotient_count: 0 */
-  uint8_t reserved[72];                           /* 0 */
+  uint8_t reserved[72];                            /* 0 */
 } Worksheet;
 
 /* The record layout is an external interface: pin every size and offset. */

@@ -44,8 +44,8 @@ bool HtmlWriter::StartDocument(const Sheet* first) {
     style += "body { font-family: " + CssFamilies(language.sans_family) +
              ", \"Liberation Sans\", Arial, Helvetica, sans-serif; }\n";
   }
-  out += "<title>" + HtmlEscaped(title) + "</title>\n<style>" + style +
-         "</style>\n</head>\n<body>\n";
+  out +=
+      "<title>" + HtmlEscaped(title) + "</title>\n<style>" + style + "</style>\n</head>\n<body>\n";
   std::string note = locale().Tr(kPrintNote);
   if (!options().screen_note.empty()) note += " " + options().screen_note;
   out += "<p class=\"print-note\">" + HtmlEscaped(note) + "</p>\n";

@@ -40,8 +40,8 @@ void AppendText(std::string& out, const PrintedText& text, bool right_to_left) {
   style += ";top:" + CssMm(text.baseline_mm - kAscentEm * text.size_mm) + ";" +
            CssFontSize(text.size_mm);
   // On a right-to-left page, numbers and commands still read from the left.
-  const bool left_to_right = right_to_left && (text.style == TextStyle::kNumber ||
-                                               text.style == TextStyle::kCode);
+  const bool left_to_right =
+      right_to_left && (text.style == TextStyle::kNumber || text.style == TextStyle::kCode);
   out += "<span class=\"" + std::string(ClassOf(text.style)) + "\"" +
          (left_to_right ? " dir=\"ltr\"" : "") + " style=\"" + style + "\">" +
          (text.style == TextStyle::kNumber ? HtmlNumber(text.text) : HtmlEscaped(text.text)) +

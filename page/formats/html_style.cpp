@@ -57,8 +57,9 @@ body { margin: 0; color: #000; background: #fff;
 
 std::string HtmlStyleSheet(std::optional<Paper> paper) {
   std::string page = "@page { margin: 0; }";
-  if (paper) page = paper == Paper::kLetter ? "@page { size: letter; margin: 0; }"
-                                            : "@page { size: A4; margin: 0; }";
+  if (paper)
+    page = paper == Paper::kLetter ? "@page { size: letter; margin: 0; }"
+                                   : "@page { size: A4; margin: 0; }";
   return "\n" + page + StyleSheet();
 }
 

@@ -26,8 +26,7 @@ void AddKeyEntries(std::string& out, std::string_view title,
   AppendLine(out, locale.Tr(title));
   std::string line;
   for (size_t i = 0; i < answers.size(); ++i) {
-    line += Blanks(kTerminalIndent) +
-            RightAligned(locale.Count(i + 1), index_width) + ". " +
+    line += Blanks(kTerminalIndent) + RightAligned(locale.Count(i + 1), index_width) + ". " +
             RightAligned(printed[i], width);
     if ((i + 1) % kKeyEntriesPerLine == 0 || i + 1 == answers.size()) {
       AppendLine(out, line);

@@ -11,9 +11,9 @@ namespace {
 // A level's widths as its rules give them.
 struct LevelWidths {
   int terms;
-  int term_digits;        // the widest term of its width strings or patterns
-  bool decimal_chains;    // five chains written with two decimals
-  int answer_digits;      // the most digits a chain's total can have
+  int term_digits;      // the widest term of its width strings or patterns
+  bool decimal_chains;  // five chains written with two decimals
+  int answer_digits;    // the most digits a chain's total can have
   int product_left, product_right, product_digits;
   int dividend_digits, divisor_digits, quotient_digits;
   bool decimal_questions;
@@ -23,15 +23,15 @@ struct LevelWidths {
 // 1: three 4-digit, four 3-digit and three 2-digit terms, at most 34,290),
 // capped by the bound the running totals stay below (1,000 at levels 6 and
 // 7, 100 at 9, 20 at 10). Level 8 bounds the totals of its subtraction
-// chains only: its other chains add up to as much as 99 + 99 + 9 + 9 + 9. Products: the widest width pair's digits
-// added (3 x 3 digits at level 1); quotients likewise from divisor and
-// quotient widths. Every total stays at or above 0, so answers carry no sign.
+// chains only: its other chains add up to as much as 99 + 99 + 9 + 9 + 9. Products: the widest
+// width pair's digits added (3 x 3 digits at level 1); quotients likewise from divisor and quotient
+// widths. Every total stays at or above 0, so answers carry no sign.
 constexpr std::array<LevelWidths, 10> kLevelWidths = {{
-    {10, 4, true, 5, 3, 3, 6, 5, 3, 3, true},  // 1
-    {10, 4, true, 5, 3, 3, 5, 4, 3, 3, true},  // 2
-    {8, 4, true, 5, 3, 3, 5, 4, 3, 3, true},  // 3
-    {8, 4, true, 5, 2, 2, 4, 4, 3, 3, true},  // 4
-    {7, 3, true, 4, 2, 2, 4, 4, 3, 3, false},  // 5
+    {10, 4, true, 5, 3, 3, 6, 5, 3, 3, true},   // 1
+    {10, 4, true, 5, 3, 3, 5, 4, 3, 3, true},   // 2
+    {8, 4, true, 5, 3, 3, 5, 4, 3, 3, true},    // 3
+    {8, 4, true, 5, 2, 2, 4, 4, 3, 3, true},    // 4
+    {7, 3, true, 4, 2, 2, 4, 4, 3, 3, false},   // 5
     {7, 3, false, 3, 2, 2, 3, 3, 2, 2, false},  // 6
     {6, 3, false, 3, 0, 0, 0, 0, 0, 0, false},  // 7
     {5, 2, false, 3, 0, 0, 0, 0, 0, 0, false},  // 8

@@ -45,8 +45,8 @@ enum class PageKind { kSheet, kKeys };
 struct PrintedPage {
   PageKind kind = PageKind::kSheet;
   bool right_to_left = false;  // Persian and Arabic pages read from the right
-  int level = 0;      // of a sheet page
-  uint32_t seed = 0;  // of a sheet page
+  int level = 0;               // of a sheet page
+  uint32_t seed = 0;           // of a sheet page
   std::vector<PrintedText> texts;
   std::vector<PrintedBox> boxes;
   std::vector<PrintedRule> rules;

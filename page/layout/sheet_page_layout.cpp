@@ -33,8 +33,8 @@ double TrailEm(const ColumnPlacement& p) {
 // "____ / 10" at the right of a section's heading, for its part of the score.
 void AddSectionScore(PrintedPage& page, size_t questions, double right, double top,
                      const PageLocale& locale) {
-  AddText(page, "_____ / " + locale.Count(questions), right, top + 5.5,
-          kPupilFontMm * 0.9, TextAlign::kRight, TextStyle::kPlain);
+  AddText(page, "_____ / " + locale.Count(questions), right, top + 5.5, kPupilFontMm * 0.9,
+          TextAlign::kRight, TextStyle::kPlain);
 }
 
 void AddChains(PrintedPage& page, const Sheet& sheet, const ChainSizes& sizes, double top,
@@ -69,9 +69,8 @@ void AddChains(PrintedPage& page, const Sheet& sheet, const ChainSizes& sizes, d
     const double left = static_cast<double>(c % per_row) * sizes.column_mm;
     const double right = left + sizes.column_mm - kCellPaddingMm;
     const double cell_right = left + sizes.column_mm;
-    AddNumberInCell(page, locale.Count(c + 1), right,
-                    block_top + sizes.number_font_mm, sizes.number_font_mm, TextAlign::kRight,
-                    TextStyle::kBold, left, cell_right);
+    AddNumberInCell(page, locale.Count(c + 1), right, block_top + sizes.number_font_mm,
+                    sizes.number_font_mm, TextAlign::kRight, TextStyle::kBold, left, cell_right);
     const double terms_top = block_top + sizes.number_row_mm;
     const auto& terms = chains[c];
     for (size_t r = 0; r < terms.size(); ++r) {
@@ -116,8 +115,8 @@ void AddOperationTable(PrintedPage& page, const OperationTable& table, const Ope
   for (size_t i = 0; i < table.texts.lefts.size(); ++i) {
     const double row_top = top + static_cast<double>(i) * sizes.row_mm;
     const double baseline = row_top + sizes.row_mm / 2 + 0.36 * font;
-    AddText(page, locale.Count(i + 1) + ".", x + kIndexColumnMm - 1.5,
-            baseline, sizes.index_font_mm, TextAlign::kRight, TextStyle::kPlain);
+    AddText(page, locale.Count(i + 1) + ".", x + kIndexColumnMm - 1.5, baseline,
+            sizes.index_font_mm, TextAlign::kRight, TextStyle::kPlain);
     AddNumberInCell(page, locale.Number(table.texts.lefts[i]), left_end - kCellPaddingMm, baseline,
                     font, TextAlign::kRight, TextStyle::kNumber, left_end - table.left_mm,
                     left_end);

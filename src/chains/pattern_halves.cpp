@@ -19,11 +19,11 @@ constexpr int kFirstSubtraction = 3;
 struct HalfProfile {
   std::span<const char* const> patterns;
   std::span<const char* const> hopeless;
-  int terms;  // widths per pattern
+  int terms;              // widths per pattern
   DigitGridProfile grid;  // one per half
-  int subtracted;        // terms negated in each subtraction chain
-  bool equal_term_test;  // neighbouring chains may not repeat a term in place
-  int first_decimal;     // chains from here on are shown with two decimals
+  int subtracted;         // terms negated in each subtraction chain
+  bool equal_term_test;   // neighbouring chains may not repeat a term in place
+  int first_decimal;      // chains from here on are shown with two decimals
 };
 
 const HalfProfile& HalfProfileOf(int level) {

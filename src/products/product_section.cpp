@@ -75,9 +75,8 @@ DecimalPositions BuildProductSection(GeneratorState& state, int level) {
     ShuffleProductWidthPairs(random, pairs, plan.neighbours);
     BuildDigitPool(random, plan.pool, pool);
     operands.clear();
-    const bool cut = plan.decimal_questions
-                         ? CutRoundingOperands(pool, pairs, operands, positions)
-                         : CutOperands(pool, pairs, operands);
+    const bool cut = plan.decimal_questions ? CutRoundingOperands(pool, pairs, operands, positions)
+                                            : CutOperands(pool, pairs, operands);
     if (cut) break;
   }
   if (plan.decimal_questions) RelocateDecimalQuestions(random, operands, positions);

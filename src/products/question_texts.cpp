@@ -15,8 +15,7 @@ void WriteProductQuestion(ProductQuestion& out, int32_t multiplicand, int32_t mu
   const bool whole = form == DecimalForm::kWhole;
   const int decimals = whole ? 0 : kOperandDecimals;
   // Hundredths times hundredths: the product has four decimals, shown with two.
-  const int32_t shown =
-      whole ? product : product / 100 + (form == DecimalForm::kRoundedUp ? 1 : 0);
+  const int32_t shown = whole ? product : product / 100 + (form == DecimalForm::kRoundedUp ? 1 : 0);
   FormatNumber(out.multiplicand, multiplicand, decimals);
   FormatNumber(out.multiplier, multiplier, decimals);
   FormatNumber(out.product, shown, decimals);

@@ -1,7 +1,6 @@
 #include "products/quotient_section.h"
 
 #include "frame/counted_swaps.h"
-
 #include "products/digit_pool.h"
 #include "products/question_texts.h"
 #include "products/section_plan.h"

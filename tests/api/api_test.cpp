@@ -130,8 +130,7 @@ TEST(Api, ClockSeedIsTheCalendarSecond) {
   for (int tries = 0; tries < 3 && !same; ++tries) {
     Worksheet from_clock;
     GetLevel(&from_clock, 10);
-    const Worksheet seeded =
-        Sheet(10, static_cast<int>(static_cast<uint32_t>(std::time(nullptr))));
+    const Worksheet seeded = Sheet(10, static_cast<int>(static_cast<uint32_t>(std::time(nullptr))));
     same = std::memcmp(&from_clock, &seeded, sizeof seeded) == 0;
   }
   EXPECT_TRUE(same);

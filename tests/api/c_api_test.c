@@ -5,12 +5,12 @@
 
 static int failures = 0;
 
-#define CHECK(cond)                                           \
-  do {                                                        \
-    if (!(cond)) {                                            \
+#define CHECK(cond)                                              \
+  do {                                                           \
+    if (!(cond)) {                                               \
       fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #cond); \
-      ++failures;                                             \
-    }                                                         \
+      ++failures;                                                \
+    }                                                            \
   } while (0)
 
 int main(void) {
@@ -21,7 +21,9 @@ int main(void) {
   CHECK(GetLevelWithSeed(&a, 10, 5) == &a);
   CHECK(a.level == 10 && a.chain_count == 10 && a.product_count == 0);
   CHECK(GetLevelToStringWithSeed(10, text, 5) == 0);
-  CHECK(strcmp(text, "10#1@5@8@14#5@6@1@12#2@4@7@13#4@7@-8@3#2@3@-5@0#7@2@9@18#8@3@6@17#1@6@2@9#9@-2@4@11#6@9@-3@12#") == 0);
+  CHECK(strcmp(text,
+               "10#1@5@8@14#5@6@1@12#2@4@7@13#4@7@-8@3#2@3@-5@0#7@2@9@18#8@3@6@17#1@6@2@9#9@-2@4@"
+               "11#6@9@-3@12#") == 0);
 
   /* Clock seeds: retried when a second boundary falls between the calls. */
   {

@@ -23,13 +23,15 @@ TEST(MessageQuoting, ShowsControlAndStrayBytesAsEscapes) {
       {"back\\slash", "'back\\\\slash'"},  // so that an escape is never ambiguous
       {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "'caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80'"},
       {"\xff", "'\\xff'"},
-      {"\xc3", "'\\xc3'"},                  // cut short
-      {"\xc3(", "'\\xc3('"},                // not followed by a continuation byte
-      {"\x80", "'\\x80'"},                  // a lone continuation byte
-      {"\xc0\xaf", "'\\xc0\\xaf'"},         // overlong '/'
-      {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},  // a surrogate
+      {"\xc3", "'\\xc3'"},                             // cut short
+      {"\xc3(", "'\\xc3('"},                           // not followed by a continuation byte
+      {"\x80", "'\\x80'"},                             // a lone continuation byte
+      {"\xc0\xaf", "'\\xc0\\xaf'"},                    // overlong '/'
+      {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},           // a surrogate
       {"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},  // beyond U+10FFFF
-      {"\xc2\x9b" "2J", "'\\xc2\\x9b2J'"},  // U+009B, the one-character CSI
+      {"\xc2\x9b"
+       "2J",
+       "'\\xc2\\x9b2J'"},  // U+009B, the one-character CSI
   };
   for (const Case& c : cases) EXPECT_EQ(QuotedForMessage(c.text), c.quoted) << c.quoted;
 }

@@ -152,8 +152,8 @@ TEST(CommandLine, NumbersAreJudgedByTheirValueWhateverTheirZeros) {
   EXPECT_EQ(ParseSeed("-" + zeros), 0u);
   EXPECT_EQ(ParseCount(zeros + "10000"), 10000);
   // 2^64 + 1 and 2^64 + 5 must not come out as 1 and 5.
-  for (const char* huge : {"18446744073709551617", "18446744073709551621",
-                           "99999999999999999999999999999999999999"}) {
+  for (const char* huge :
+       {"18446744073709551617", "18446744073709551621", "99999999999999999999999999999999999999"}) {
     EXPECT_EQ(ParseLevel(huge), std::nullopt) << huge;
     EXPECT_EQ(ParseSeed(huge), std::nullopt) << huge;
     EXPECT_EQ(ParseSeed(std::string("-") + huge), std::nullopt) << huge;
@@ -170,12 +170,18 @@ TEST(CommandLine, RefusesWithOneClearLine) {
   const Case cases[] = {
       {{}, "missing LEVEL (a whole number from 1 to 10)"},
       {{"--seed", "5"}, "missing LEVEL (a whole number from 1 to 10)"},
-      {{"0"}, "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '0'"},
-      {{"11"}, "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '11'"},
-      {{"-3"}, "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '-3'"},
-      {{"abc"}, "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not 'abc'"},
-      {{"2.5"}, "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '2.5'"},
-      {{"1,2,"}, "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '1,2,'"},
+      {{"0"},
+       "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '0'"},
+      {{"11"},
+       "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '11'"},
+      {{"-3"},
+       "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '-3'"},
+      {{"abc"},
+       "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not 'abc'"},
+      {{"2.5"},
+       "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '2.5'"},
+      {{"1,2,"},
+       "LEVEL must be a whole number from 1 to 10 (or up to 10 of them, as in 7,8,9), not '1,2,'"},
       {{"3", "4"}, "unexpected argument '4'"},
       {{"3", "--seed"}, "option '--seed' needs a value"},
       {{"3", "--seed", "x"}, "seed must be a 32-bit integer, not 'x'"},
@@ -199,15 +205,15 @@ TEST(CommandLine, RefusesWithOneClearLine) {
       {{"3", "--key"}, "option '--key' needs a value"},
       {{"3", "--paper", "a5", "-o", "x.pdf"}, "paper must be a4 or letter, not 'a5'"},
       {{"3", "--paper", "a4"}, "--paper applies only to the pdf and html formats"},
-      {{"3", "--title", "x", "--format", "text"}, "--title applies only to the pdf and html formats"},
+      {{"3", "--title", "x", "--format", "text"},
+       "--title applies only to the pdf and html formats"},
       {{"3", "--title", "two\nlines", "-o", "x.pdf"},
        "a title is one line, without U+000A (a line break)"},
       {{"3", "--title", "caf\xe9", "-o", "x.html"},
        "a title must be UTF-8 text, and byte 0xe9 (byte 4 of the title) is not"},
       {{"3", "--title", "3B \xe2\x80\xae", "-o", "x.pdf"},
        "a title cannot hold U+202E (a bidirectional control)"},
-      {{"3", "--format", "html", "-o", "x.pdf"},
-       "--format html contradicts the file name 'x.pdf'"},
+      {{"3", "--format", "html", "-o", "x.pdf"}, "--format html contradicts the file name 'x.pdf'"},
       {{"3", "--format", "pdf", "-o", "x.txt"}, "--format pdf contradicts the file name 'x.txt'"},
       {{"1,2,3,4,5", "--count", "2001"}, "a run makes at most 10000 sheets, not 10005"},
   };

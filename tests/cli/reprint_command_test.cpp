@@ -25,10 +25,17 @@ TEST(ReprintCommand, RepeatsWhatChangesThePageAndWritesAFile) {
     const char* command;
   };
   const Case cases[] = {
-      {{Format::kPdf, {}, {}, "sheet.pdf", {}}, 3, 1037, "tovak 3 --seed 1037 -o sheet-seed1037.pdf"},
-      {{Format::kPdf, Paper::kLetter, "Class 3B, week 12", "week.pdf", {}}, 1, 5,
+      {{Format::kPdf, {}, {}, "sheet.pdf", {}},
+       3,
+       1037,
+       "tovak 3 --seed 1037 -o sheet-seed1037.pdf"},
+      {{Format::kPdf, Paper::kLetter, "Class 3B, week 12", "week.pdf", {}},
+       1,
+       5,
        "tovak 1 --seed 5 --paper letter --title 'Class 3B, week 12' -o week-seed5.pdf"},
-      {{Format::kPdf, Paper::kA4, "3B", "out/week.pdf", {}}, 9, 4294967295u,
+      {{Format::kPdf, Paper::kA4, "3B", "out/week.pdf", {}},
+       9,
+       4294967295u,
        "tovak 9 --seed 4294967295 --paper a4 --title 3B -o out/week-seed4294967295.pdf"},
       // Standard output: a file named after the sheet.
       {{Format::kPdf, {}, {}, {}, {}}, 7, 12, "tovak 7 --seed 12 -o level7-seed12.pdf"},
@@ -36,12 +43,20 @@ TEST(ReprintCommand, RepeatsWhatChangesThePageAndWritesAFile) {
       // A name whose extension does not say the format.
       {{Format::kPdf, {}, {}, "sheet", {}}, 2, 8, "tovak 2 --seed 8 --format pdf -o sheet-seed8"},
       {{Format::kHtml, {}, {}, "-x.html", {}}, 2, 8, "tovak 2 --seed 8 -o ./-x-seed8.html"},
-      {{Format::kPdf, {}, {}, "it's here.pdf", {}}, 2, 8, "tovak 2 --seed 8 -o 'it'\\''s here-seed8.pdf'"},
+      {{Format::kPdf, {}, {}, "it's here.pdf", {}},
+       2,
+       8,
+       "tovak 2 --seed 8 -o 'it'\\''s here-seed8.pdf'"},
       // The reprint of a reprint keeps its name; a dot in a folder is no extension.
       {{Format::kPdf, {}, {}, "week-seed8.pdf", {}}, 2, 8, "tovak 2 --seed 8 -o week-seed8.pdf"},
-      {{Format::kPdf, {}, {}, "out.d/week", {}}, 2, 8, "tovak 2 --seed 8 --format pdf -o out.d/week-seed8"},
+      {{Format::kPdf, {}, {}, "out.d/week", {}},
+       2,
+       8,
+       "tovak 2 --seed 8 --format pdf -o out.d/week-seed8"},
       // A dated sheet is reprinted with its date.
-      {{Format::kPdf, {}, "3B", "week.pdf", "2026-12-24"}, 3, 9,
+      {{Format::kPdf, {}, "3B", "week.pdf", "2026-12-24"},
+       3,
+       9,
        "tovak 3 --seed 9 --date 2026-12-24 --title 3B -o week-seed9.pdf"},
   };
   for (const Case& c : cases) {

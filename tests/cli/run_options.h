@@ -7,8 +7,7 @@
 namespace tovak::cli::testing {
 
 // `count` sheets of `level` in `format`, with their keys after them (or none).
-inline Options RunOptions(Format format, int count, KeyMode key = KeyMode::kAfter,
-                          int level = 1) {
+inline Options RunOptions(Format format, int count, KeyMode key = KeyMode::kAfter, int level = 1) {
   Options options;
   options.levels = {level};
   options.count = count;

@@ -143,7 +143,9 @@ TEST(ThreadedSheetStream, AThreadShortOfMemoryLeavesItsSheetsToTheWriter) {
   for (int every : {7, 1}) {
     const ShortOfMemorySource source(kCount, every, std::this_thread::get_id());
     RecordingWriter writer;
-    ASSERT_TRUE(StreamSheetsOnThreads(source, writer, [] { return true; }, 4)) << every;
+    ASSERT_TRUE(StreamSheetsOnThreads(
+        source, writer, [] { return true; }, 4))
+        << every;
     ASSERT_EQ(writer.log.size(), kCount + 1u) << every;
     for (int i = 0; i < kCount; ++i) {
       EXPECT_EQ(writer.log[i], std::to_string(i) + ":sheet " + std::to_string(i)) << every;

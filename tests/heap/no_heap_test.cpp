@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "cheap_seeds.h"
 #include "frame/generate_level.h"
 #include "frame/worksheet_text.h"
-#include "cheap_seeds.h"
 
 namespace {
 std::atomic<long> allocations{0};

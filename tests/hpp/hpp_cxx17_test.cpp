@@ -1,8 +1,7 @@
 // A C++17 host: the header compiles and reads the same sheet as the C record.
-#include <tovak/tovak.hpp>
-
 #include <cstdio>
 #include <cstring>
+#include <tovak/tovak.hpp>
 
 int main() {
   const tovak::Sheet sheet = tovak::generate(2, 41);

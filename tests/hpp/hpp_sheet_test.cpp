@@ -1,11 +1,11 @@
 // The C++ value type against the C record it is read from, for every level.
 #include <gtest/gtest.h>
-#include <tovak/tovak.hpp>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <tovak/tovak.hpp>
 
 namespace {
 
@@ -103,7 +103,8 @@ bool ExactAgrees(const tovak::Fraction& exact, const tovak::Number& a, const tov
   for (int i = 0; i < a.places(); ++i) scale_a *= 10;
   for (int i = 0; i < b.places(); ++i) scale_b *= 10;
   if (exact.denominator <= 0 || std::gcd(exact.numerator, exact.denominator) != 1) return false;
-  if (product) return exact.numerator * scale_a * scale_b == a.scaled() * b.scaled() * exact.denominator;
+  if (product)
+    return exact.numerator * scale_a * scale_b == a.scaled() * b.scaled() * exact.denominator;
   return exact.numerator * scale_a * b.scaled() == a.scaled() * scale_b * exact.denominator;
 }
 

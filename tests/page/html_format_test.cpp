@@ -9,8 +9,8 @@
 #include "layout/key_page_layout.h"
 #include "layout/sheet_page_layout.h"
 #include "made_sheets.h"
-#include "sheet_texts.h"
 #include "record_fixtures.h"
+#include "sheet_texts.h"
 
 #ifndef TOVAK_GOLDEN_DIR
 #error "TOVAK_GOLDEN_DIR must name the folder of golden sheets"
@@ -140,14 +140,14 @@ TEST(HtmlDocument, TextsAreEscapedAndSubtractionsShowAMinusSign) {
   options.title = "<b>3B</b> & \"friends\"";
   options.reprint = [](int, uint32_t, const std::string&) { return "<x> & 'y'"; };
   options.screen_note = "Or ask <us>.";
-  HtmlWriter writer(options,
-                    [&](std::string_view piece) {
-                      html += piece;
-                      return true;
-                    });
+  HtmlWriter writer(options, [&](std::string_view piece) {
+    html += piece;
+    return true;
+  });
   testing::WriteMadeSheets(sheets, writer);
   EXPECT_EQ(html.find("<b>3B"), std::string::npos);
-  EXPECT_NE(html.find(">&lt;b&gt;3B&lt;/b&gt; &amp; &quot;friends&quot;</span>"), std::string::npos);
+  EXPECT_NE(html.find(">&lt;b&gt;3B&lt;/b&gt; &amp; &quot;friends&quot;</span>"),
+            std::string::npos);
   EXPECT_NE(html.find(">&lt;x&gt; &amp; 'y'</span>"), std::string::npos) << html;
   EXPECT_NE(html.find("@page { size: letter; margin: 0; }"), std::string::npos);
   EXPECT_NE(html.find("headers and footers (or set its margins to none). Or ask &lt;us&gt;.</p>"),

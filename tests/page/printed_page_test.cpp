@@ -48,8 +48,8 @@ TEST(LevelWidestTexts, BoundEverySheetOfTheLevel) {
   for (const Sheet& sheet : RealSheets()) {
     const Sheet& r = sheet;
     const LevelWidest& w = WidestTextsOf(r.level);
-    const std::string where = "level " + std::to_string(r.level) + " seed " +
-                              std::to_string(sheet.seed);
+    const std::string where =
+        "level " + std::to_string(r.level) + " seed " + std::to_string(sheet.seed);
     for (const auto& terms : ChainTermTexts(r)) {
       EXPECT_EQ(static_cast<int>(terms.size()), w.terms) << where;
       EXPECT_LE(ColumnEm(terms), NumberWidthEm(w.term)) << where;
@@ -101,8 +101,8 @@ TEST(SheetPageLayout, EverySheetOfALevelAlikeInsideItsPageAndClearOfOverlaps) {
                             "2026-12-24"};
   for (const Sheet& sheet : RealSheets()) {
     const Sheet& r = sheet;
-    const std::string where = "level " + std::to_string(r.level) + " seed " +
-                              std::to_string(sheet.seed);
+    const std::string where =
+        "level " + std::to_string(r.level) + " seed " + std::to_string(sheet.seed);
     const PrintedPage page = LayOutSheetPage(sheet, heading);
     const LevelPageSizes& sizes = PageSizesOf(r.level);
     std::vector<Extent> numbers;
@@ -142,9 +142,8 @@ TEST(SheetPageLayout, EverySheetOfALevelAlikeInsideItsPageAndClearOfOverlaps) {
     // where the columns are narrower than that, the whole column.
     const auto answer_chars = static_cast<double>(WidestTextsOf(r.level).chain_answer.size());
     for (size_t c = 0; c < 10; ++c) {
-      EXPECT_GE(page.boxes[c].width_mm,
-                std::min(kHandwritingMmPerCharacter * answer_chars,
-                         sizes.chains.column_mm - 2 * kCellPaddingMm))
+      EXPECT_GE(page.boxes[c].width_mm, std::min(kHandwritingMmPerCharacter * answer_chars,
+                                                 sizes.chains.column_mm - 2 * kCellPaddingMm))
           << where;
     }
     chain_font.emplace(r.level, sizes.chains.font_mm);

@@ -125,8 +125,8 @@ int main(int argc, char** argv) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("level %2d: %ld passed, %ld failed, %.1f sheets/s (%.1f s)\n", level,
-                result.passed.load(), result.failed.load(),
-                static_cast<double>(s.sheets) / seconds, seconds);
+                result.passed.load(), result.failed.load(), static_cast<double>(s.sheets) / seconds,
+                seconds);
     std::fflush(stdout);
     all_passed += result.passed;
     all_failed += result.failed;
