@@ -65,6 +65,8 @@ export async function bind(module, crypto) {
   }
 
   const version = stringAt(wasm.tovak_wasm_version());
+  const languages = Object.freeze(
+    JSON.parse(stringAt(wasm.tovak_wasm_languages())).map((language) => Object.freeze(language)));
 
   function encode(level, seed) {
     checkLevel(level);
@@ -107,5 +109,5 @@ export async function bind(module, crypto) {
   const html = (options) => documentOf(options, 'html');
   const json = (options) => documentOf(options, 'json');
 
-  return { generate, encode, record, html, json, version };
+  return { generate, encode, record, html, json, version, languages };
 }

@@ -211,3 +211,16 @@ export function json(options: DocumentOptions): Document;
 
 /** The version of tovak, "0.1.0". */
 export const version: string;
+
+/** A language the printed pages can be in: the `lang` of html(). */
+export interface Language {
+  /** "de", "pt_BR": what `lang` takes. */
+  code: string;
+  /** "German": in English, for a list to choose from. */
+  name: string;
+  /** Persian and Arabic: the pages read from the right. */
+  rightToLeft: boolean;
+}
+
+/** Every language of the printed pages, English first. */
+export const languages: readonly Language[];

@@ -21,4 +21,4 @@ async function compileModule() {
 
 const api = await bind(await compileModule(), globalThis.crypto);
 
-export const { generate, encode, record, html, json, version } = api;
+export const { generate, encode, record, html, json, version, languages } = api;

@@ -12,4 +12,4 @@ function bytesOf(base64) {
 
 const api = await bind(await WebAssembly.compile(bytesOf(moduleBase64)), globalThis.crypto);
 
-export const { generate, encode, record, html, json, version } = api;
+export const { generate, encode, record, html, json, version, languages } = api;

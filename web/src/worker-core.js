@@ -18,34 +18,9 @@ function reprintLine({ base, choices }, partTitle, onSheet) {
   };
 }
 
-// The languages html() prints in, each { code, name }: the package's list
-// where it exports one, else the list its refusal of an unknown language
-// names ("the languages are en (English), ar (Arabic), ..."), each tried
-// once; English alone where neither says more.
+// The languages html() prints in, each { code, name }, English first.
 function languagesOf(tovak) {
-  const named = (list) => list.filter((l) => l.code === 'en' || worksIn(tovak, l.code));
-  if (Array.isArray(tovak.languages)) {
-    return named(tovak.languages.map((l) => (typeof l === 'string' ? { code: l, name: l } : { code: l.code, name: l.name ?? l.code })));
-  }
-  try {
-    tovak.html({ levels: [10], seed: 1, key: 'none', reprint: 'x', lang: '-' });
-  } catch (error) {
-    const list = String(error.message).split('the languages are ')[1];
-    if (list) {
-      const found = [...list.matchAll(/([A-Za-z]{2,3}(?:_[A-Za-z]{2,4})?) \(((?:[^()]|\([^()]*\))*)\)/g)].map((m) => ({ code: m[1], name: m[2] }));
-      if (found.some((l) => l.code === 'en')) return named(found);
-    }
-  }
-  return [{ code: 'en', name: 'English' }];
-}
-
-function worksIn(tovak, lang) {
-  try {
-    tovak.html({ levels: [10], seed: 1, key: 'none', reprint: 'x', lang });
-    return true;
-  } catch {
-    return false;
-  }
+  return tovak.languages.map(({ code, name }) => ({ code, name }));
 }
 
 // Whether html() takes a list of classes, each with its own level, count

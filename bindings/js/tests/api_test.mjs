@@ -96,4 +96,19 @@ check(first.bytes.buffer.byteLength === 2048, 'a record owns its 2048 bytes');
 
 check(tovak.version === JSON.parse(readFileSync(join(args.package, 'package.json'), 'utf8')).version,
       `version ${tovak.version} is the package's`);
+// The languages list what html() prints in: English first, each code taken,
+// an unknown one refused by the same list.
+const codes = tovak.languages.map((language) => language.code);
+check(codes[0] === 'en' && codes.length > 1 && new Set(codes).size === codes.length,
+      `languages: English first, no code twice (${codes.join(', ')})`);
+check(Object.isFrozen(tovak.languages), 'the languages cannot be changed by a host');
+for (const language of tovak.languages) {
+  const page = tovak.html({ levels: 10, seed: 1, key: 'none', lang: language.code }).text;
+  const direction = /<html[^>]* dir="rtl"/.test(page);
+  check(direction === language.rightToLeft, `${language.code} (${language.name}) prints, ` +
+        `right to left: ${language.rightToLeft}`);
+}
+const unknown = thrown(() => tovak.html({ levels: 10, seed: 1, lang: 'xx' }));
+check(unknown instanceof RangeError && codes.every((code) => unknown.message.includes(code)),
+      `an unknown language names every code: ${unknown?.message}`);
 finish('package API');

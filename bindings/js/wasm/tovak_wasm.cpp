@@ -3,10 +3,12 @@
 // the module's memory until the next call, which is all a single-threaded
 // caller that copies them out at once needs.
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "document_request.h"
 #include "formats/json_format.h"
+#include "locale/languages.h"
 #include "tovak/tovak.h"
 #include "tovak/tovak.hpp"
 
@@ -73,3 +75,15 @@ TOVAK_WASM_EXPORT int tovak_wasm_result_length() { return static_cast<int>(text_
 
 // "0.1.0", as a string result.
 TOVAK_WASM_EXPORT const char* tovak_wasm_version() { return TextResult(TOVAK_VERSION_STRING); }
+
+// The languages pages print in, English first: a JSON array of
+// {"code", "name", "rightToLeft"}, as a string result.
+TOVAK_WASM_EXPORT const char* tovak_wasm_languages() {
+  nlohmann::json list = nlohmann::json::array();
+  for (const tovak::page::Language& language : tovak::page::Languages()) {
+    list.push_back({{"code", language.code},
+                    {"name", language.name},
+                    {"rightToLeft", language.right_to_left}});
+  }
+  return TextResult(list.dump());
+}
