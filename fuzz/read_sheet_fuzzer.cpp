@@ -10,9 +10,13 @@
 #include <string_view>
 #include <tovak/tovak.hpp>
 
+#include "wide_integers.h"
+
 namespace {
 
-__extension__ typedef __int128 Int128;
+using tovak::testing::Gcd;
+using tovak::testing::Int128;
+using tovak::testing::Power;
 
 [[noreturn]] void Fail(const char* what, std::string_view text) {
   std::fprintf(stderr, "read_sheet: %s (%.*s)\n", what, static_cast<int>(text.size()), text.data());
@@ -30,23 +34,6 @@ void CheckNumber(const tovak::Number& number, const char (&field)[TOVAK_NUMBER_T
   const std::optional<tovak::Decimal> parsed = tovak::parse_decimal(text);
   if (number.has_value() != parsed.has_value()) Fail("value read differently", text);
   if (parsed && number.value() != *parsed) Fail("value differs", text);
-}
-
-Int128 Power(int places) {
-  Int128 p = 1;
-  for (int i = 0; i < places; ++i) p *= 10;
-  return p;
-}
-
-Int128 Gcd(Int128 a, Int128 b) {
-  if (a < 0) a = -a;
-  if (b < 0) b = -b;
-  while (b != 0) {
-    const Int128 r = a % b;
-    a = b;
-    b = r;
-  }
-  return a;
 }
 
 void CheckExact(const tovak::Fraction& exact, Int128 numerator, Int128 denominator,

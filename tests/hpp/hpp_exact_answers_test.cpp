@@ -10,6 +10,8 @@
 #include <string_view>
 #include <tovak/tovak.hpp>
 
+#include "wide_integers.h"
+
 namespace {
 
 struct Case {
@@ -83,24 +85,9 @@ TEST(HppExactAnswers, AnEmptyTextIsAnEmptyNumber) {
 }
 
 #ifdef __SIZEOF_INT128__
-__extension__ typedef __int128 Int128;
-
-Int128 Gcd(Int128 a, Int128 b) {
-  if (a < 0) a = -a;
-  if (b < 0) b = -b;
-  while (b != 0) {
-    const Int128 r = a % b;
-    a = b;
-    b = r;
-  }
-  return a;
-}
-
-Int128 Power(int places) {
-  Int128 p = 1;
-  for (int i = 0; i < places; ++i) p *= 10;
-  return p;
-}
+using tovak::testing::Gcd;
+using tovak::testing::Int128;
+using tovak::testing::Power;
 
 // A display text of the library's form that fits a field: up to ten
 // characters, any sign, up to eight places.
