@@ -14,8 +14,8 @@
 
 namespace {
 
-using tovak::testing::Gcd;
 using tovak::testing::Int128;
+using tovak::testing::LowestTerms;
 using tovak::testing::Power;
 
 [[noreturn]] void Fail(const char* what, std::string_view text) {
@@ -38,26 +38,12 @@ void CheckNumber(const tovak::Number& number, const char (&field)[TOVAK_NUMBER_T
 
 void CheckExact(const tovak::Fraction& exact, Int128 numerator, Int128 denominator,
                 std::string_view text) {
-  if (denominator == 0) {
-    if (exact.known()) Fail("exact value of a division by 0", text);
+  const tovak::Fraction expected = LowestTerms(numerator, denominator);
+  if (!expected.known()) {
+    if (exact.known()) Fail("exact value claimed known (a division by 0, or past 64 bits)", text);
     return;
   }
-  if (denominator < 0) {
-    numerator = -numerator;
-    denominator = -denominator;
-  }
-  const Int128 divisor = Gcd(numerator, denominator);
-  numerator /= divisor;
-  denominator /= divisor;
-  const Int128 largest = INT64_MAX;
-  const bool fits = numerator <= largest && -numerator <= largest && denominator <= largest;
-  if (!fits) {
-    if (exact.known()) Fail("exact value past 64 bits claimed known", text);
-    return;
-  }
-  if (!exact.known() || exact.numerator != numerator || exact.denominator != denominator) {
-    Fail("exact value wrong", text);
-  }
+  if (exact != expected) Fail("exact value wrong", text);
 }
 
 template <typename Question>

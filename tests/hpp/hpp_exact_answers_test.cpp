@@ -85,8 +85,8 @@ TEST(HppExactAnswers, AnEmptyTextIsAnEmptyNumber) {
 }
 
 #ifdef __SIZEOF_INT128__
-using tovak::testing::Gcd;
 using tovak::testing::Int128;
+using tovak::testing::LowestTerms;
 using tovak::testing::Power;
 
 // A display text of the library's form that fits a field: up to ten
@@ -123,22 +123,6 @@ Drawn DrawNumber(std::mt19937_64& random) {
   }
 }
 
-// numerator / denominator in lowest terms with a positive denominator, or
-// unknown when the denominator is 0 or either part does not fit 64 bits.
-tovak::Fraction Expected(Int128 numerator, Int128 denominator) {
-  if (denominator == 0) return {};
-  if (denominator < 0) {
-    numerator = -numerator;
-    denominator = -denominator;
-  }
-  const Int128 divisor = Gcd(numerator, denominator);
-  numerator /= divisor;
-  denominator /= divisor;
-  const Int128 largest = INT64_MAX;
-  if (numerator > largest || -numerator > largest || denominator > largest) return {};
-  return {static_cast<std::int64_t>(numerator), static_cast<std::int64_t>(denominator)};
-}
-
 tovak::Rounded ExpectedDirection(const Drawn& a, const Drawn& b, const Drawn& shown,
                                  const tovak::Fraction& exact) {
   if (!exact.known()) return tovak::Rounded::no;
@@ -156,13 +140,13 @@ TEST(HppExactAnswers, AgreeWith128BitArithmeticOverManyDrawnQuestions) {
     const Drawn shown = DrawNumber(random);
     const tovak::Product product = ReadProduct(a.text, b.text, shown.text);
     const tovak::Fraction product_exact =
-        Expected(Int128{a.scaled} * b.scaled, Power(a.places + b.places));
+        LowestTerms(Int128{a.scaled} * b.scaled, Power(a.places + b.places));
     ASSERT_EQ(product.exact, product_exact) << a.text << " x " << b.text;
     ASSERT_EQ(product.rounded, ExpectedDirection(a, b, shown, product_exact))
         << a.text << " x " << b.text << " shown " << shown.text;
     const tovak::Quotient quotient = ReadQuotient(a.text, b.text, shown.text);
     const tovak::Fraction quotient_exact =
-        Expected(Int128{a.scaled} * Power(b.places), Int128{b.scaled} * Power(a.places));
+        LowestTerms(Int128{a.scaled} * Power(b.places), Int128{b.scaled} * Power(a.places));
     ASSERT_EQ(quotient.exact, quotient_exact) << a.text << " / " << b.text;
     ASSERT_EQ(quotient.rounded, ExpectedDirection(a, b, shown, quotient_exact))
         << a.text << " / " << b.text << " shown " << shown.text;
