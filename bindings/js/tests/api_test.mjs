@@ -6,19 +6,10 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { isDeepStrictEqual } from 'node:util';
 
-import { args, check, finish, importPackage, LEVELS } from './harness.mjs';
+import { LEVELS, args, check, finish, importPackage, thrown } from './harness.mjs';
 
 const tovak = await importPackage();
 const sheetFunctions = { generate: tovak.generate, encode: tovak.encode, record: tovak.record };
-
-function thrown(call) {
-  try {
-    call();
-  } catch (error) {
-    return error;
-  }
-  return null;
-}
 
 // [level, seed, error class, words the message must hold]
 const badArguments = [

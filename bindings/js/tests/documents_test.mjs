@@ -5,7 +5,7 @@
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { args, check, finish, importPackage, need, run } from './harness.mjs';
+import { args, check, finish, importPackage, need, run, thrown } from './harness.mjs';
 
 const tovak = await importPackage();
 need(args.tovak, 'the native tool');
@@ -122,14 +122,6 @@ const drawn = tovak.html({ levels: [10], count: 2 });
 check(drawn.seed >= 1 && drawn.seed <= 4294967295, `drawn seed ${drawn.seed}`);
 check(tovak.html({ levels: [10], count: 2, seed: drawn.seed }).text === drawn.text, 'the drawn seed makes the document again');
 
-function thrown(call) {
-  try {
-    call();
-  } catch (error) {
-    return error;
-  }
-  return null;
-}
 // [function, options, error class, words of the message]
 const refused = [
   ['html', undefined, TypeError, 'takes an options object'],

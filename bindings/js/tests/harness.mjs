@@ -29,6 +29,16 @@ export function check(condition, message) {
   }
 }
 
+// What `call` throws, or null.
+export function thrown(call) {
+  try {
+    call();
+  } catch (error) {
+    return error;
+  }
+  return null;
+}
+
 export function skip(why) {
   if (process.env.CI) {
     console.log(`FAILED: ${why} (CI is set, where nothing may be missing)`);
