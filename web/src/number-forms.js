@@ -63,8 +63,12 @@ export function numberWriter(lang, digits = 'language') {
   } catch {
     return (text) => text.replace(/^-/, '\u2212');
   }
+  // Arabic's minus comes with an Arabic letter mark, which a left-to-right
+  // page reads as the start of right-to-left text and so shows the sign
+  // after the digits; a left-to-right mark keeps it before them, as the
+  // printed pages do.
   return (text) => {
     const places = (text.split('.')[1] ?? '').length;
-    return formats[Math.min(places, 4)].format(Number(text.replace(/,/g, '')));
+    return formats[Math.min(places, 4)].format(Number(text.replace(/,/g, ''))).replace(/\u061c/g, '\u200e');
   };
 }

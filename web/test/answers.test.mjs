@@ -58,6 +58,16 @@ test('a sheet answer that is not a number is a fault, not a wrong mark', () => {
 
 // Every number written in a language's form, by the browser or from the
 // sheet's Latin text, is right for that text; any other value is wrong.
+// A negative number shows its sign before its digits in every language,
+// whatever the direction of the page around it: no right-to-left mark.
+test('a minus sign stays before the digits', () => {
+  for (const [lang, digits] of [['ar', 'language'], ['ar', 'latin'], ['fa', 'language'], ['de', 'language'], ['en', 'language']]) {
+    const shown = numberWriter(lang, digits)('-1,234.5');
+    assert.ok(!/[\u061c\u200f]/.test(shown), `${lang} ${digits}: "${shown}" holds a right-to-left mark`);
+    assert.match(shown, /^\u200e?[-\u2212]/, `${lang} ${digits}: "${shown}" starts with its sign`);
+  }
+});
+
 test('numbers written in each language read back as their value', () => {
   let state = 20261224;
   const random = () => (state = (Math.imul(state, 1664525) + 1013904223) >>> 0);
