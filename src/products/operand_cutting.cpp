@@ -18,56 +18,79 @@ bool MoveInFirstFitting(DigitPool& pool, std::size_t at, std::size_t from, Fits 
   return false;
 }
 
+// Cuts one operand of `width` digits at `cursor` and moves the cursor past
+// it. The checks that move a digit seldom fire, so the fitting digit is
+// looked for only when one does.
 bool TakeOperand(DigitPool& pool, std::size_t& cursor, int width, int32_t& operand) {
   const std::size_t c = cursor;
   // A pool shorter than its width pairs is refused rather than read past.
   if (width < 1 || width > 3 || c + static_cast<std::size_t>(width) > pool.size()) return false;
+  int32_t* const digits = pool.begin();
+  int32_t value = digits[c];
   if (width == 1) {
-    if ((pool[c] == 0 || pool[c] == 1) &&
-        !MoveInFirstFitting(pool, c, c + 1, [](int32_t d) { return d != 0 && d != 1; })) {
-      return false;
+    if (static_cast<uint32_t>(value) <= 1u) {
+      if (!MoveInFirstFitting(pool, c, c + 1, [](int32_t d) { return d != 0 && d != 1; })) {
+        return false;
+      }
+      value = digits[c];
     }
   } else {
-    if (pool[c] == 0 && !MoveInFirstFitting(pool, c, c + 1, [](int32_t d) { return d != 0; })) {
-      return false;
+    if (value == 0) {
+      if (!MoveInFirstFitting(pool, c, c + 1, [](int32_t d) { return d != 0; })) return false;
+      value = digits[c];
     }
+    int32_t left = value;
     for (std::size_t k = c + 1; k < c + static_cast<std::size_t>(width); ++k) {
-      const int32_t left = pool[k - 1];
-      if (pool[k] == left &&
+      if (digits[k] == left &&
           !MoveInFirstFitting(pool, k, k + 1, [left](int32_t d) { return d != left; })) {
         return false;
       }
+      left = digits[k];
+      value = value * 10 + left;
     }
   }
-  operand = 0;
-  for (int k = 0; k < width; ++k) operand = operand * 10 + pool[c + static_cast<std::size_t>(k)];
+  operand = value;
   cursor = c + static_cast<std::size_t>(width);
   return true;
 }
 
-// True when no two first operands and no two second operands are equal.
-bool OperandsDistinct(const OperandList& operands) {
-  for (std::size_t i = 0; i < operands.size(); ++i) {
-    for (std::size_t j = i + 2; j < operands.size(); j += 2) {
-      if (operands[i] == operands[j]) return false;
-    }
+// The operands already cut on one side of the questions, as one bit per
+// value: an operand has at most three digits.
+class SeenOperands {
+ public:
+  // False when `value` was seen before; marks it seen.
+  bool Add(int32_t value) {
+    const auto v = static_cast<uint32_t>(value);
+    uint64_t& word = words_[v / 64];
+    const uint64_t bit = uint64_t{1} << (v % 64);
+    const bool fresh = (word & bit) == 0;
+    word |= bit;
+    return fresh;
   }
-  return true;
-}
+
+ private:
+  uint64_t words_[1000 / 64 + 1] = {};
+};
 
 }  // namespace
 
+// A repeated operand fails the cut as soon as it is cut: the rest of the
+// work would be thrown away.
 bool CutOperands(DigitPool& pool, const WidthPairList& width_pairs, OperandList& operands) {
   std::size_t cursor = 0;
+  SeenOperands firsts;
+  SeenOperands seconds;
   for (int q = 0; q < kSectionQuestions; ++q) {
     int32_t first = 0;
-    if (!TakeOperand(pool, cursor, width_pairs[q] / 10, first)) return false;
+    if (!TakeOperand(pool, cursor, width_pairs[q] / 10, first) || !firsts.Add(first)) return false;
     operands.push_back(first);
     int32_t second = 0;
-    if (!TakeOperand(pool, cursor, width_pairs[q] % 10, second)) return false;
+    if (!TakeOperand(pool, cursor, width_pairs[q] % 10, second) || !seconds.Add(second)) {
+      return false;
+    }
     operands.push_back(second);
   }
-  return OperandsDistinct(operands);
+  return true;
 }
 
 bool CutRoundingOperands(DigitPool& pool, const WidthPairList& width_pairs, OperandList& operands,
