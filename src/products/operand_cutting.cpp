@@ -5,71 +5,88 @@
 namespace tovak {
 namespace {
 
-// Exchanges pool[at] with the first digit from `from` on that `fits`; false
-// when there is none.
+#if defined(__GNUC__) || defined(__clang__)
+#define TOVAK_CUT_INLINE [[gnu::always_inline]] inline
+#define TOVAK_CUT_RARE [[gnu::noinline]]
+#else
+#define TOVAK_CUT_INLINE inline
+#define TOVAK_CUT_RARE
+#endif
+
+// Exchanges digits[at] with the first later digit that `fits`; false when
+// there is none. Out of line: most operands need no exchange, and the cut
+// of every attempt stays small.
 template <typename Fits>
-bool MoveInFirstFitting(DigitPool& pool, std::size_t at, std::size_t from, Fits fits) {
-  for (std::size_t i = from; i < pool.size(); ++i) {
-    if (fits(pool[i])) {
-      std::swap(pool[at], pool[i]);
+TOVAK_CUT_RARE bool MoveInFirstFitting(int32_t* digits, std::size_t size, std::size_t at,
+                                       Fits fits) {
+  for (std::size_t i = at + 1; i < size; ++i) {
+    if (fits(digits[i])) {
+      std::swap(digits[at], digits[i]);
       return true;
     }
   }
   return false;
 }
 
+bool NoZeroOrOne(int32_t d) { return d != 0 && d != 1; }
+bool NoZero(int32_t d) { return d != 0; }
+
 // Cuts one operand of `width` digits at `cursor` and moves the cursor past
-// it. The checks that move a digit seldom fire, so the fitting digit is
-// looked for only when one does.
-bool TakeOperand(DigitPool& pool, std::size_t& cursor, int width, int32_t& operand) {
+// it; -1 when it cannot be cut.
+TOVAK_CUT_INLINE int32_t TakeOperand(int32_t* digits, std::size_t size, std::size_t& cursor,
+                                     int width) {
   const std::size_t c = cursor;
   // A pool shorter than its width pairs is refused rather than read past.
-  if (width < 1 || width > 3 || c + static_cast<std::size_t>(width) > pool.size()) return false;
-  int32_t* const digits = pool.begin();
-  int32_t value = digits[c];
+  if (width < 1 || width > 3 || c + static_cast<std::size_t>(width) > size) return -1;
   if (width == 1) {
-    if (static_cast<uint32_t>(value) <= 1u) {
-      if (!MoveInFirstFitting(pool, c, c + 1, [](int32_t d) { return d != 0 && d != 1; })) {
-        return false;
-      }
-      value = digits[c];
+    if (static_cast<uint32_t>(digits[c]) <= 1u &&
+        !MoveInFirstFitting(digits, size, c, NoZeroOrOne)) {
+      return -1;
     }
   } else {
-    if (value == 0) {
-      if (!MoveInFirstFitting(pool, c, c + 1, [](int32_t d) { return d != 0; })) return false;
-      value = digits[c];
-    }
-    int32_t left = value;
+    if (digits[c] == 0 && !MoveInFirstFitting(digits, size, c, NoZero)) return -1;
     for (std::size_t k = c + 1; k < c + static_cast<std::size_t>(width); ++k) {
+      const int32_t left = digits[k - 1];
       if (digits[k] == left &&
-          !MoveInFirstFitting(pool, k, k + 1, [left](int32_t d) { return d != left; })) {
-        return false;
+          !MoveInFirstFitting(digits, size, k, [left](int32_t d) { return d != left; })) {
+        return -1;
       }
-      left = digits[k];
-      value = value * 10 + left;
     }
   }
-  operand = value;
+  int32_t value = digits[c];
+  for (std::size_t k = c + 1; k < c + static_cast<std::size_t>(width); ++k) {
+    value = value * 10 + digits[k];
+  }
   cursor = c + static_cast<std::size_t>(width);
-  return true;
+  return value;
 }
 
-// The operands already cut on one side of the questions, as one bit per
-// value: an operand has at most three digits.
+// The operands already cut on one side of the questions: one bit per value
+// below 128 (every one- and two-digit operand), and the larger ones listed.
+// Small, so that clearing it for each of the thousands of cuts costs little.
 class SeenOperands {
  public:
   // False when `value` was seen before; marks it seen.
   bool Add(int32_t value) {
     const auto v = static_cast<uint32_t>(value);
-    uint64_t& word = words_[v / 64];
-    const uint64_t bit = uint64_t{1} << (v % 64);
-    const bool fresh = (word & bit) == 0;
-    word |= bit;
-    return fresh;
+    if (v < 128) {
+      uint64_t& word = bits_[v / 64];
+      const uint64_t bit = uint64_t{1} << (v % 64);
+      const bool fresh = (word & bit) == 0;
+      word |= bit;
+      return fresh;
+    }
+    for (int i = 0; i < large_count_; ++i) {
+      if (large_[i] == value) return false;
+    }
+    large_[large_count_++] = value;
+    return true;
   }
 
  private:
-  uint64_t words_[1000 / 64 + 1] = {};
+  uint64_t bits_[2] = {};
+  int large_count_ = 0;
+  int32_t large_[kSectionQuestions];
 };
 
 }  // namespace
@@ -77,17 +94,17 @@ class SeenOperands {
 // A repeated operand fails the cut as soon as it is cut: the rest of the
 // work would be thrown away.
 bool CutOperands(DigitPool& pool, const WidthPairList& width_pairs, OperandList& operands) {
+  int32_t* const digits = pool.begin();
+  const std::size_t size = pool.size();
   std::size_t cursor = 0;
   SeenOperands firsts;
   SeenOperands seconds;
   for (int q = 0; q < kSectionQuestions; ++q) {
-    int32_t first = 0;
-    if (!TakeOperand(pool, cursor, width_pairs[q] / 10, first) || !firsts.Add(first)) return false;
+    const int32_t first = TakeOperand(digits, size, cursor, width_pairs[q] / 10);
+    if (first < 0 || !firsts.Add(first)) return false;
     operands.push_back(first);
-    int32_t second = 0;
-    if (!TakeOperand(pool, cursor, width_pairs[q] % 10, second) || !seconds.Add(second)) {
-      return false;
-    }
+    const int32_t second = TakeOperand(digits, size, cursor, width_pairs[q] % 10);
+    if (second < 0 || !seconds.Add(second)) return false;
     operands.push_back(second);
   }
   return true;
