@@ -36,28 +36,28 @@ bool NoZero(int32_t d) { return d != 0; }
 TOVAK_CUT_INLINE int32_t TakeOperand(int32_t* digits, std::size_t size, std::size_t& cursor,
                                      int width) {
   const std::size_t c = cursor;
+  const auto w = static_cast<std::size_t>(width);
   // A pool shorter than its width pairs is refused rather than read past.
-  if (width < 1 || width > 3 || c + static_cast<std::size_t>(width) > size) return -1;
-  if (width == 1) {
+  if (w - 1 > 2 || c + w > size) return -1;
+  cursor = c + w;
+  if (w == 1) {
     if (static_cast<uint32_t>(digits[c]) <= 1u &&
         !MoveInFirstFitting(digits, size, c, NoZeroOrOne)) {
       return -1;
     }
-  } else {
-    if (digits[c] == 0 && !MoveInFirstFitting(digits, size, c, NoZero)) return -1;
-    for (std::size_t k = c + 1; k < c + static_cast<std::size_t>(width); ++k) {
-      const int32_t left = digits[k - 1];
-      if (digits[k] == left &&
-          !MoveInFirstFitting(digits, size, k, [left](int32_t d) { return d != left; })) {
-        return -1;
-      }
+    return digits[c];
+  }
+  if (digits[c] == 0 && !MoveInFirstFitting(digits, size, c, NoZero)) return -1;
+  int32_t left = digits[c];
+  int32_t value = left;
+  for (std::size_t k = c + 1; k < c + w; ++k) {
+    if (digits[k] == left &&
+        !MoveInFirstFitting(digits, size, k, [left](int32_t d) { return d != left; })) {
+      return -1;
     }
+    left = digits[k];
+    value = value * 10 + left;
   }
-  int32_t value = digits[c];
-  for (std::size_t k = c + 1; k < c + static_cast<std::size_t>(width); ++k) {
-    value = value * 10 + digits[k];
-  }
-  cursor = c + static_cast<std::size_t>(width);
   return value;
 }
 
@@ -92,21 +92,24 @@ class SeenOperands {
 }  // namespace
 
 // A repeated operand fails the cut as soon as it is cut: the rest of the
-// work would be thrown away.
+// work would be thrown away. The operands join the list once the cut holds.
 bool CutOperands(DigitPool& pool, const WidthPairList& width_pairs, OperandList& operands) {
   int32_t* const digits = pool.begin();
   const std::size_t size = pool.size();
   std::size_t cursor = 0;
   SeenOperands firsts;
   SeenOperands seconds;
+  int32_t cut[kSectionOperands];
   for (int q = 0; q < kSectionQuestions; ++q) {
-    const int32_t first = TakeOperand(digits, size, cursor, width_pairs[q] / 10);
+    const auto pair = static_cast<uint32_t>(width_pairs[static_cast<std::size_t>(q)]);
+    const int32_t first = TakeOperand(digits, size, cursor, static_cast<int>(pair / 10));
     if (first < 0 || !firsts.Add(first)) return false;
-    operands.push_back(first);
-    const int32_t second = TakeOperand(digits, size, cursor, width_pairs[q] % 10);
+    const int32_t second = TakeOperand(digits, size, cursor, static_cast<int>(pair % 10));
     if (second < 0 || !seconds.Add(second)) return false;
-    operands.push_back(second);
+    cut[2 * q] = first;
+    cut[2 * q + 1] = second;
   }
+  for (const int32_t operand : cut) operands.push_back(operand);
   return true;
 }
 
