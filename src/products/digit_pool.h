@@ -22,23 +22,24 @@ inline constexpr std::array<int32_t, kMaxPoolDigits> kCyclicDigits = [] {
 }();
 
 // Every draw of the exchanges is reduced by the pool's size: the sizes of
-// the plans are spelled out as constants so that those reductions are
-// cheap, the rest go through a DrawBound.
+// the plans are spelled out as constants, so that the compiler works out
+// each case's DrawBound and its reductions take a multiply and a shift in
+// unsigned arithmetic; other sizes build theirs at run time.
 TOVAK_SHUFFLE_INLINE void Exchange(RandomSource& random, int32_t* digits, int32_t size,
                                    int32_t swaps) {
   switch (size) {
     case 52:  // level 1 products
-      return ExchangeDifferentPositions(random, digits, 52, swaps);
+      return ExchangeDifferentPositions(random, digits, DrawBound(52), swaps);
     case 46:  // level 2 products, level 1 quotients
-      return ExchangeDifferentPositions(random, digits, 46, swaps);
+      return ExchangeDifferentPositions(random, digits, DrawBound(46), swaps);
     case 45:  // level 2 quotients
-      return ExchangeDifferentPositions(random, digits, 45, swaps);
+      return ExchangeDifferentPositions(random, digits, DrawBound(45), swaps);
     case 42:  // level 3 products
-      return ExchangeDifferentPositions(random, digits, 42, swaps);
+      return ExchangeDifferentPositions(random, digits, DrawBound(42), swaps);
     case 36:  // levels 3 to 5
-      return ExchangeDifferentPositions(random, digits, 36, swaps);
+      return ExchangeDifferentPositions(random, digits, DrawBound(36), swaps);
     case 27:  // level 6
-      return ExchangeDifferentPositions(random, digits, 27, swaps);
+      return ExchangeDifferentPositions(random, digits, DrawBound(27), swaps);
     default:
       return ExchangeDifferentPositions(random, digits, DrawBound(size), swaps);
   }
