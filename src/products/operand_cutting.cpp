@@ -86,7 +86,7 @@ class SeenOperands {
  private:
   uint64_t bits_[2] = {};
   int large_count_ = 0;
-  int32_t large_[kSectionQuestions];
+  int32_t large_[kSectionQuestions] = {};
 };
 
 }  // namespace
