@@ -5,69 +5,112 @@
 namespace tovak {
 namespace {
 
-// Exchanges pool[at] with the first digit from `from` on that `fits`; false
-// when there is none.
+#if defined(__GNUC__) || defined(__clang__)
+#define TOVAK_CUT_INLINE [[gnu::always_inline]] inline
+#define TOVAK_CUT_RARE [[gnu::noinline]]
+#else
+#define TOVAK_CUT_INLINE inline
+#define TOVAK_CUT_RARE
+#endif
+
+// Exchanges digits[at] with the first later digit that `fits`; false when
+// there is none. Out of line: most operands need no exchange, and the cut
+// of every attempt stays small.
 template <typename Fits>
-bool MoveInFirstFitting(DigitPool& pool, std::size_t at, std::size_t from, Fits fits) {
-  for (std::size_t i = from; i < pool.size(); ++i) {
-    if (fits(pool[i])) {
-      std::swap(pool[at], pool[i]);
+TOVAK_CUT_RARE bool MoveInFirstFitting(int32_t* digits, std::size_t size, std::size_t at,
+                                       Fits fits) {
+  for (std::size_t i = at + 1; i < size; ++i) {
+    if (fits(digits[i])) {
+      std::swap(digits[at], digits[i]);
       return true;
     }
   }
   return false;
 }
 
-bool TakeOperand(DigitPool& pool, std::size_t& cursor, int width, int32_t& operand) {
+bool NoZeroOrOne(int32_t d) { return d != 0 && d != 1; }
+bool NoZero(int32_t d) { return d != 0; }
+
+// Cuts one operand of `width` digits at `cursor` and moves the cursor past
+// it; -1 when it cannot be cut.
+TOVAK_CUT_INLINE int32_t TakeOperand(int32_t* digits, std::size_t size, std::size_t& cursor,
+                                     int width) {
   const std::size_t c = cursor;
+  const auto w = static_cast<std::size_t>(width);
   // A pool shorter than its width pairs is refused rather than read past.
-  if (width < 1 || width > 3 || c + static_cast<std::size_t>(width) > pool.size()) return false;
-  if (width == 1) {
-    if ((pool[c] == 0 || pool[c] == 1) &&
-        !MoveInFirstFitting(pool, c, c + 1, [](int32_t d) { return d != 0 && d != 1; })) {
-      return false;
+  if (w - 1 > 2 || c + w > size) return -1;
+  cursor = c + w;
+  if (w == 1) {
+    if (static_cast<uint32_t>(digits[c]) <= 1u &&
+        !MoveInFirstFitting(digits, size, c, NoZeroOrOne)) {
+      return -1;
     }
-  } else {
-    if (pool[c] == 0 && !MoveInFirstFitting(pool, c, c + 1, [](int32_t d) { return d != 0; })) {
-      return false;
-    }
-    for (std::size_t k = c + 1; k < c + static_cast<std::size_t>(width); ++k) {
-      const int32_t left = pool[k - 1];
-      if (pool[k] == left &&
-          !MoveInFirstFitting(pool, k, k + 1, [left](int32_t d) { return d != left; })) {
-        return false;
-      }
-    }
+    return digits[c];
   }
-  operand = 0;
-  for (int k = 0; k < width; ++k) operand = operand * 10 + pool[c + static_cast<std::size_t>(k)];
-  cursor = c + static_cast<std::size_t>(width);
-  return true;
+  if (digits[c] == 0 && !MoveInFirstFitting(digits, size, c, NoZero)) return -1;
+  int32_t left = digits[c];
+  int32_t value = left;
+  for (std::size_t k = c + 1; k < c + w; ++k) {
+    if (digits[k] == left &&
+        !MoveInFirstFitting(digits, size, k, [left](int32_t d) { return d != left; })) {
+      return -1;
+    }
+    left = digits[k];
+    value = value * 10 + left;
+  }
+  return value;
 }
 
-// True when no two first operands and no two second operands are equal.
-bool OperandsDistinct(const OperandList& operands) {
-  for (std::size_t i = 0; i < operands.size(); ++i) {
-    for (std::size_t j = i + 2; j < operands.size(); j += 2) {
-      if (operands[i] == operands[j]) return false;
+// The operands already cut on one side of the questions: one bit per value
+// below 128 (every one- and two-digit operand), and the larger ones listed.
+// Small, so that clearing it for each of the thousands of cuts costs little.
+class SeenOperands {
+ public:
+  // False when `value` was seen before; marks it seen.
+  bool Add(int32_t value) {
+    const auto v = static_cast<uint32_t>(value);
+    if (v < 128) {
+      uint64_t& word = bits_[v / 64];
+      const uint64_t bit = uint64_t{1} << (v % 64);
+      const bool fresh = (word & bit) == 0;
+      word |= bit;
+      return fresh;
     }
+    for (int i = 0; i < large_count_; ++i) {
+      if (large_[i] == value) return false;
+    }
+    large_[large_count_++] = value;
+    return true;
   }
-  return true;
-}
+
+ private:
+  uint64_t bits_[2] = {};
+  int large_count_ = 0;
+  int32_t large_[kSectionQuestions] = {};
+};
 
 }  // namespace
 
+// A repeated operand fails the cut as soon as it is cut: the rest of the
+// work would be thrown away. The operands join the list once the cut holds.
 bool CutOperands(DigitPool& pool, const WidthPairList& width_pairs, OperandList& operands) {
+  int32_t* const digits = pool.begin();
+  const std::size_t size = pool.size();
   std::size_t cursor = 0;
+  SeenOperands firsts;
+  SeenOperands seconds;
+  int32_t cut[kSectionOperands];
   for (int q = 0; q < kSectionQuestions; ++q) {
-    int32_t first = 0;
-    if (!TakeOperand(pool, cursor, width_pairs[q] / 10, first)) return false;
-    operands.push_back(first);
-    int32_t second = 0;
-    if (!TakeOperand(pool, cursor, width_pairs[q] % 10, second)) return false;
-    operands.push_back(second);
+    const auto pair = static_cast<uint32_t>(width_pairs[static_cast<std::size_t>(q)]);
+    const int32_t first = TakeOperand(digits, size, cursor, static_cast<int>(pair / 10));
+    if (first < 0 || !firsts.Add(first)) return false;
+    const int32_t second = TakeOperand(digits, size, cursor, static_cast<int>(pair % 10));
+    if (second < 0 || !seconds.Add(second)) return false;
+    cut[2 * q] = first;
+    cut[2 * q + 1] = second;
   }
-  return OperandsDistinct(operands);
+  for (const int32_t operand : cut) operands.push_back(operand);
+  return true;
 }
 
 bool CutRoundingOperands(DigitPool& pool, const WidthPairList& width_pairs, OperandList& operands,

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "frame/counted_swaps.h"
 #include "products/digit_pool.h"
+#include "products/packed_width_pairs.h"
 #include "products/question_texts.h"
 #include "products/section_plan.h"
 
@@ -12,21 +12,23 @@ namespace {
 
 constexpr int kRelocationPasses = 10;
 
-bool NeighboursAllowed(const WidthPairList& pairs, NeighbourRule rule) {
-  for (int k = 0; k + 1 < kSectionQuestions; ++k) {
-    if (pairs[k] != pairs[k + 1]) continue;
-    if (rule == NeighbourRule::kEqualOnlyIf22 && pairs[k] == 22) continue;
-    return false;
-  }
-  return true;
+// The pair value that may stand beside itself under `rule`; 0, a value no
+// pair has, for none.
+constexpr WidthPair ExemptPair(NeighbourRule rule) {
+  return rule == NeighbourRule::kEqualOnlyIf22 ? 22 : 0;
 }
 
 // At least one exchange of two different entries, more until the neighbour
-// rule holds. The order carries over from attempt to attempt.
-void ShuffleProductWidthPairs(RandomSource& random, WidthPairList& pairs, NeighbourRule rule) {
-  do {
-    SwapDifferentPositions(random, pairs.data(), kSectionQuestions, 1);
-  } while (!NeighboursAllowed(pairs, rule));
+// rule holds. The order carries over from attempt to attempt. Each try
+// exchanges, since a position exchanged with itself stays as it is; only a
+// try of two different positions may end the shuffle.
+void ShuffleProductWidthPairs(RandomSource& random, PackedWidthPairs& pairs, WidthPair exempt) {
+  for (;;) {
+    const auto a = static_cast<uint32_t>(random.Below(kSectionQuestions));
+    const auto b = static_cast<uint32_t>(random.Below(kSectionQuestions));
+    pairs.Exchange(a, b);
+    if ((a != b) & pairs.NeighboursDiffer(exempt)) return;
+  }
 }
 
 void SwapOperandPairs(OperandList& operands, int32_t a, int32_t b) {
@@ -68,11 +70,14 @@ DecimalPositions BuildProductSection(GeneratorState& state, int level) {
   RandomSource& random = state.random;
   DecimalPositions positions;
 
-  WidthPairList pairs = plan.width_pairs;
+  PackedWidthPairs packed(plan.width_pairs);
+  const WidthPair exempt = ExemptPair(plan.neighbours);
+  WidthPairList pairs;
   DigitPool pool;
   OperandList operands;
   for (;;) {
-    ShuffleProductWidthPairs(random, pairs, plan.neighbours);
+    ShuffleProductWidthPairs(random, packed, exempt);
+    packed.Unpack(pairs);
     BuildDigitPool(random, plan.pool, pool);
     operands.clear();
     const bool cut = plan.decimal_questions ? CutRoundingOperands(pool, pairs, operands, positions)

@@ -1,9 +1,9 @@
 #include "products/quotient_section.h"
 
-#include "frame/counted_swaps.h"
 #include "products/digit_pool.h"
 #include "products/question_texts.h"
 #include "products/section_plan.h"
+#include "products/section_swaps.h"
 
 namespace tovak {
 namespace {
@@ -13,7 +13,7 @@ constexpr int kShuffleExchanges = 6;
 // Exchanges of two different width pairs; a draw of two equal pairs (or one
 // entry twice) does not count. The order carries over between attempts.
 void ShuffleQuotientWidthPairs(RandomSource& random, WidthPairList& pairs) {
-  SwapDifferentValues(random, pairs.data(), kSectionQuestions, kShuffleExchanges);
+  ExchangeDifferentValues(random, pairs.data(), kSectionQuestions, kShuffleExchanges);
 }
 
 }  // namespace
