@@ -67,7 +67,7 @@ void FillDigitGrid(RandomSource& random, const DigitGridProfile& profile, DigitG
 }
 
 bool ComposeColumns(RandomSource& random, const DigitGridProfile& profile, DigitGrid& grid,
-                    std::span<const char* const> patterns, const int* picks, int first_chain,
+                    std::span<const TermShape> patterns, const int* picks, int first_chain,
                     TermGrid& terms) {
   assert(profile.rows <= kMaxChainDigits);
   for (int c = 0; c < profile.columns; ++c) {

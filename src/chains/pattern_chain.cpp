@@ -11,53 +11,29 @@ namespace {
 constexpr int kAttempts = 6;
 constexpr int kStartExchanges = 3;
 
-bool IsWidth(char c) { return c >= '1' && c <= '4'; }
-
-static_assert(kMaxChainDigits <= 32, "pool positions fit one bit set");
 constexpr uint32_t kLeadingDigits = 0x3FE;  // digits 1 to 9
 
 uint32_t Bit(int position) { return uint32_t{1} << position; }
 
-// The bits set in x, without a call: the baseline x86-64 target has no
-// popcount instruction, and std::popcount there becomes a library call.
-int CountBits(uint32_t x) {
-  x = x - ((x >> 1) & 0x55555555u);
-  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
-  x = (x + (x >> 4)) & 0x0F0F0F0Fu;
-  return static_cast<int>((x * 0x01010101u) >> 24);
-}
-
-// The widths of a chain read once: where each term starts and how wide it
-// is, with the starts as a bit set. Widths that cannot be laid over the pool
-// are refused before any index is computed from them.
-struct TermShape {
-  int width[kMaxChainTerms];
-  int start[kMaxChainTerms];
-  uint32_t starts = 0;
-};
-
-bool ReadShape(const char* widths, int n, int size, TermShape& shape) {
-  if (n == 0 || n > kMaxChainTerms) return false;
-  int total = 0;
-  for (int k = 0; k < n; ++k) {
-    if (!IsWidth(widths[k])) return false;
-    shape.width[k] = widths[k] - '0';
-    shape.start[k] = total;
-    shape.starts |= Bit(total);
-    total += shape.width[k];
+// How many digits 1 to 9 a set of digits (bit d for digit d) holds, by
+// table: the baseline x86-64 target has no popcount instruction.
+constexpr auto kLeadingCounts = [] {
+  struct Counts {
+    uint8_t of[512];
+  } counts{};
+  for (int set = 0; set < 512; ++set) {
+    for (int bits = set; bits != 0; bits &= bits - 1) ++counts.of[set];
   }
-  return total <= size;
-}
+  return counts;
+}();
 
-}  // namespace
+int LeadingDigitsIn(uint32_t digits) { return kLeadingCounts.of[(digits & kLeadingDigits) >> 1]; }
 
-int ComposePatternChain(RandomSource& random, int32_t* pool, int size, int32_t* out,
-                        const char* widths) {
-  // strnlen(widths, kMaxChainTerms + 1), inline: a library call per chain
-  // costs more than these few characters.
-  int n = 0;
-  while (n <= kMaxChainTerms && widths[n] != '\0') ++n;
-
+// The composition, inlined into one copy per pool size and term count that
+// the levels use: with both known, the scans over the pool and the terms
+// unroll and the draws over the terms divide by a constant.
+TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int size, const int n,
+                                 int32_t* out, const TermShape& shape) {
   // Where each digit sits: its first occurrence, replaced by each later one
   // with probability 1/3, so the chosen copy is spread over the pool. The
   // later occurrences are found first, without a draw, so that the draws
@@ -70,7 +46,6 @@ int ComposePatternChain(RandomSource& random, int32_t* pool, int size, int32_t* 
     repeats |= ((seen >> d) & 1u) << p;
     seen |= Bit(d);
   }
-  const int distinct = CountBits(seen & kLeadingDigits);
   int pick[10];
   for (int p = size - 1; p >= 0; --p) pick[pool[p]] = p;  // the first occurrences
   for (uint32_t r = repeats; r != 0; r &= r - 1) {
@@ -81,50 +56,49 @@ int ComposePatternChain(RandomSource& random, int32_t* pool, int size, int32_t* 
     pick[d] = p + ((pick[d] - p) & keep);
   }
 
-  if (distinct < n) return 0;
-  uint32_t available = seen & kLeadingDigits;
+  if (LeadingDigitsIn(seen) < n) return 0;
 
   // Leading digits: drawn until n different digits of the pool are found.
   // Most draws are refused, so the loop avoids branching on them: a refused
-  // draw writes a lead slot that the next accepted one overwrites.
-  int lead[kMaxChainTerms];
-  for (int i = 0; i < n;) {
-    const int d = random.Below(9) + 1;
-    lead[i] = pick[d];
-    i += static_cast<int>((available >> d) & 1u);
-    available &= ~Bit(d);
+  // draw writes a slot that the next accepted one overwrites. The loop keeps
+  // to the draw and the digit (less one, so nothing is added per draw); the
+  // digits become pool positions after it.
+  uint32_t available = (seen & kLeadingDigits) >> 1;  // bit d - 1 for digit d
+  uint32_t lead_digit[kMaxChainTerms];
+  for (uint32_t i = 0; i < static_cast<uint32_t>(n);) {
+    const auto d = static_cast<uint32_t>(random.Below(9));
+    lead_digit[i] = d;
+    i += (available >> d) & 1u;
+    available &= ~(uint32_t{1} << d);
   }
 
-  TermShape shape;
-  if (!ReadShape(widths, n, size, shape)) return 0;
+  if (!shape.valid || shape.digits > size) return 0;
   const int* start = shape.start;
   const uint32_t starts = shape.starts;
 
   // Every chosen digit not yet at a start moves onto a free start, in order:
-  // the i-th such digit to the i-th free start. Which leads already sit on a
-  // start goes either way at random, so both lists are gathered without a
-  // branch; the exchanges touch distinct positions, so they are made in one
-  // pass, padded with exchanges of position 0 with itself.
-  uint32_t held = 0;
-  int moving[kMaxChainTerms] = {};
-  int moves = 0;
+  // the i-th such digit to the i-th free start (the free starts in pool
+  // order are the terms' order). Which leads already sit on a start goes
+  // either way at random, so a lead that stays makes an exchange of position
+  // 0 with itself rather than a branch. The positions exchanged are all
+  // different, so each exchange is made as soon as it is known.
+  int lead[kMaxChainTerms];
+  uint32_t leads = 0;
   for (int i = 0; i < n; ++i) {
-    const uint32_t on_start = starts & Bit(lead[i]);
-    held |= on_start;
-    moving[moves] = lead[i];
-    moves += on_start == 0 ? 1 : 0;
+    lead[i] = pick[lead_digit[i] + 1];
+    leads |= Bit(lead[i]);
   }
-  int free_start[kMaxChainTerms] = {};
-  int frees = 0;
-  for (int k = 0; k < n; ++k) {
-    free_start[frees] = start[k];
-    frees += (held & Bit(start[k])) == 0 ? 1 : 0;
-  }
-  for (int t = 0; t < n; ++t) {
-    const int use = -static_cast<int>(t < moves);
-    std::swap(pool[free_start[t] & use], pool[moving[t] & use]);
+  uint32_t free_starts = starts & ~leads;
+  for (int i = 0; i < n; ++i) {
+    const uint32_t moves = ((starts >> lead[i]) & 1u) ^ 1u;
+    const int use = -static_cast<int>(moves);
+    const int to = std::countr_zero(free_starts | 0x80000000u);
+    std::swap(pool[to & use], pool[lead[i] & use]);
+    free_starts &= free_starts - moves;
   }
 
+  // Where a term's later digits may come from: any position off the starts.
+  const uint32_t off_starts = ~starts & ((uint32_t{1} << size) - 1u);
   for (int attempt = 1; attempt <= kAttempts; ++attempt) {
     // A chain of one term has no second start to exchange with.
     if (attempt > 1 && n >= 2) {
@@ -142,13 +116,13 @@ int ComposePatternChain(RandomSource& random, int32_t* pool, int size, int32_t* 
         // The nearest later digit, off the term starts, that differs from
         // the one before it; the leading digits never move here.
         const int32_t before = pool[m - 1];
-        int q = m;
-        while (q < size && (((starts >> q) & 1u) != 0 || pool[q] == before)) ++q;
-        if (q == size) {
+        uint32_t from = off_starts & ~(Bit(m) - 1u);
+        while (from != 0 && pool[std::countr_zero(from)] == before) from &= from - 1u;
+        if (from == 0) {
           failed = true;
           break;
         }
-        std::swap(pool[m], pool[q]);
+        std::swap(pool[m], pool[std::countr_zero(from)]);
         term = term * 10 + pool[m];
       }
       out[k] = term;
@@ -156,6 +130,42 @@ int ComposePatternChain(RandomSource& random, int32_t* pool, int size, int32_t* 
     if (!failed) return n;
   }
   return 0;
+}
+
+// Pool size and term count together, as one case label.
+constexpr int Form(int size, int terms) { return size * (kMaxChainTerms + 2) + terms; }
+
+}  // namespace
+
+int ComposePatternChain(RandomSource& random, int32_t* pool, int size, int32_t* out,
+                        const TermShape& shape) {
+  switch (Form(size, shape.terms)) {
+#define TOVAK_FORM(SIZE, TERMS) \
+  case Form(SIZE, TERMS):       \
+    return Compose(random, pool, SIZE, TERMS, out, shape);
+    TOVAK_FORM(5, 4)   // level 9
+    TOVAK_FORM(7, 5)   // level 8
+    TOVAK_FORM(10, 6)  // level 7
+    TOVAK_FORM(12, 7)  // level 6
+    TOVAK_FORM(14, 7)  // level 5
+    TOVAK_FORM(18, 8)  // level 4
+    TOVAK_FORM(20, 8)  // level 3
+    TOVAK_FORM(21, 9)  // level 2: the nine terms before the tenth
+    TOVAK_FORM(22, 9)
+    TOVAK_FORM(23, 9)
+    TOVAK_FORM(24, 9)
+    TOVAK_FORM(26, 9)  // level 1
+    TOVAK_FORM(27, 9)
+    TOVAK_FORM(28, 9)
+#undef TOVAK_FORM
+    default:
+      return Compose(random, pool, size, shape.terms, out, shape);
+  }
+}
+
+int ComposePatternChain(RandomSource& random, int32_t* pool, int size, int32_t* out,
+                        const char* widths) {
+  return ComposePatternChain(random, pool, size, out, ShapeOf(widths));
 }
 
 bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& out,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chains/chain_digits.h"
+#include "chains/term_shape.h"
 #include "frame/random_source.h"
 
 namespace tovak {
@@ -22,5 +23,10 @@ bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& o
 // For callers that keep their digits and terms in arrays of their own.
 int ComposePatternChain(RandomSource& random, int32_t* pool, int size, int32_t* out,
                         const char* widths);
+
+// The same with the widths read before (ShapeOf), for callers that compose
+// many chains from a few width strings.
+int ComposePatternChain(RandomSource& random, int32_t* pool, int size, int32_t* out,
+                        const TermShape& shape);
 
 }  // namespace tovak

@@ -10,11 +10,11 @@ constexpr const char* kLevel6Hopeless[] = {"1231212"};
 }  // namespace
 
 const LevelPatterns& PatternsOf(int level) {
-  static const LevelPatterns kLevel5 = {kLevel5Patterns, kLevel5Hopeless};
-  static const LevelPatterns kLevel6 = {kLevel6Patterns, kLevel6Hopeless};
-  static const LevelPatterns kLevel7 = {kLevel7Patterns, {}};
-  static const LevelPatterns kLevel8 = {kLevel8Patterns, {}};
-  static const LevelPatterns kLevel9 = {kLevel9Patterns, {}};
+  static const LevelPatterns kLevel5 = {kLevel5Patterns, kLevel5Hopeless, kLevel5Shapes};
+  static const LevelPatterns kLevel6 = {kLevel6Patterns, kLevel6Hopeless, kLevel6Shapes};
+  static const LevelPatterns kLevel7 = {kLevel7Patterns, {}, kLevel7Shapes};
+  static const LevelPatterns kLevel8 = {kLevel8Patterns, {}, kLevel8Shapes};
+  static const LevelPatterns kLevel9 = {kLevel9Patterns, {}, kLevel9Shapes};
   static const LevelPatterns kNone = {};
   switch (level) {
     case 5:
