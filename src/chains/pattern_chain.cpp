@@ -1,6 +1,7 @@
 #include "chains/pattern_chain.h"
 
 #include <bit>
+#include <cstring>
 #include <utility>
 
 #include "frame/counted_swaps.h"
@@ -61,15 +62,23 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
   // Leading digits: drawn until n different digits of the pool are found.
   // Most draws are refused, so the loop avoids branching on them: a refused
   // draw writes a slot that the next accepted one overwrites. The loop keeps
-  // to the draw and the digit (less one, so nothing is added per draw); the
-  // digits become pool positions after it.
-  uint32_t available = (seen & kLeadingDigits) >> 1;  // bit d - 1 for digit d
+  // to the draw and a byte per digit (digit d + 1 at byte d: 1 while it is
+  // in the pool and not yet drawn), which costs fewer instructions than a
+  // bit set; the digits become pool positions after it.
+  uint8_t fresh[16];
+  const uint32_t leading = (seen & kLeadingDigits) >> 1;
+  const uint64_t low = ((((leading & 0xFFu) * 0x0101010101010101ULL) & 0x8040201008040201ULL) +
+                        0x7F7F7F7F7F7F7F7FULL) >>
+                           7 &
+                       0x0101010101010101ULL;
+  std::memcpy(fresh, &low, sizeof low);
+  fresh[8] = static_cast<uint8_t>(leading >> 8);
   uint32_t lead_digit[kMaxChainTerms];
   for (uint32_t i = 0; i < static_cast<uint32_t>(n);) {
     const auto d = static_cast<uint32_t>(random.Below(9));
     lead_digit[i] = d;
-    i += (available >> d) & 1u;
-    available &= ~(uint32_t{1} << d);
+    i += fresh[d];
+    fresh[d] = 0;
   }
 
   if (!shape.valid || shape.digits > size) return 0;
@@ -98,7 +107,10 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
   }
 
   // Where a term's later digits may come from: any position off the starts.
+  // Every such position below the widths' sum is the later digit of a term,
+  // so those are the positions filled, in pool order.
   const uint32_t off_starts = ~starts & ((uint32_t{1} << size) - 1u);
+  const uint32_t later_digits = off_starts & ((uint32_t{1} << shape.digits) - 1u);
   for (int attempt = 1; attempt <= kAttempts; ++attempt) {
     // A chain of one term has no second start to exchange with.
     if (attempt > 1 && n >= 2) {
@@ -108,26 +120,23 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
     }
 
     bool failed = false;
-    for (int k = 0; k < n && !failed; ++k) {
-      const int c = start[k];
-      const int end = c + shape.width[k];
-      int32_t term = pool[c];
-      for (int m = c + 1; m < end; ++m) {
-        // The nearest later digit, off the term starts, that differs from
-        // the one before it; the leading digits never move here.
-        const int32_t before = pool[m - 1];
-        uint32_t from = off_starts & ~(Bit(m) - 1u);
-        while (from != 0 && pool[std::countr_zero(from)] == before) from &= from - 1u;
-        if (from == 0) {
-          failed = true;
-          break;
-        }
-        std::swap(pool[m], pool[std::countr_zero(from)]);
-        term = term * 10 + pool[m];
+    for (uint32_t todo = later_digits; todo != 0; todo &= todo - 1u) {
+      // The nearest digit from here on, off the term starts, that differs
+      // from the one before it; the leading digits never move here.
+      const int m = std::countr_zero(todo);
+      const int32_t before = pool[m - 1];
+      uint32_t from = off_starts & ~(Bit(m) - 1u);
+      while (from != 0 && pool[std::countr_zero(from)] == before) from &= from - 1u;
+      if (from == 0) {
+        failed = true;
+        break;
       }
-      out[k] = term;
+      std::swap(pool[m], pool[std::countr_zero(from)]);
     }
-    if (!failed) return n;
+    if (failed) continue;
+    for (int k = 0; k < n; ++k) out[k] = 0;
+    for (int p = 0; p < size; ++p) out[shape.term_of[p]] += shape.place[p] * pool[p];
+    return n;
   }
   return 0;
 }

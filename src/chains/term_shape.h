@@ -20,6 +20,11 @@ struct TermShape {
   int width[kMaxChainTerms] = {};
   int start[kMaxChainTerms] = {};
   uint32_t starts = 0;  // bit p: a term starts at pool position p
+  // The term that pool position p belongs to and the place value of its
+  // digit there, so that the terms are read off a composed pool in one pass
+  // over it; 0 past the last digit.
+  int term_of[kMaxChainDigits] = {};
+  int32_t place[kMaxChainDigits] = {};
 };
 
 constexpr TermShape ShapeOf(const char* widths) {
@@ -35,6 +40,12 @@ constexpr TermShape ShapeOf(const char* widths) {
     total += shape.width[k];
     if (total > kMaxChainDigits) return shape;
     shape.starts |= uint32_t{1} << shape.start[k];
+    int32_t place = 1;
+    for (int p = total - 1; p >= shape.start[k]; --p) {
+      shape.term_of[p] = k;
+      shape.place[p] = place;
+      place *= 10;
+    }
   }
   shape.digits = total;
   shape.valid = true;
