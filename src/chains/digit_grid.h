@@ -49,8 +49,6 @@ struct DigitGrid {
   const DigitGridProfile* laid_for = nullptr;
   int32_t laid[kMaxGridCells];
   int random_at[kMaxGridCells];
-  // Scratch of ComposeColumns, kept here so no attempt clears new storage.
-  int32_t column[kMaxChainDigits];
 };
 
 // Lays the digit (r * columns + c) % 9 + 1 at row r, column c; then gives
@@ -69,7 +67,7 @@ inline int32_t GridCell(const DigitGridProfile& profile, const DigitGrid& grid, 
 // + c]] (read as shapes), through ComposePatternChain. False at the first column that fails; the
 // chains composed before it are then left in `terms`, and the failed one's
 // row of `terms` holds no usable chain.
-bool ComposeColumns(RandomSource& random, const DigitGridProfile& profile, DigitGrid& grid,
+bool ComposeColumns(RandomSource& random, const DigitGridProfile& profile, const DigitGrid& grid,
                     std::span<const TermShape> patterns, const int* picks, int first_chain,
                     TermGrid& terms);
 

@@ -144,6 +144,42 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
 // Pool size and term count together, as one case label.
 constexpr int Form(int size, int terms) { return size * (kMaxChainTerms + 2) + terms; }
 
+// The level pool sizes and term counts, each with its own copy of the
+// composition.
+#define TOVAK_LEVEL_FORMS(FORM)                              \
+  FORM(5, 4)  /* level 9 */                                  \
+  FORM(7, 5)  /* level 8 */                                  \
+  FORM(10, 6) /* level 7 */                                  \
+  FORM(12, 7) /* level 6 */                                  \
+  FORM(14, 7) /* level 5 */                                  \
+  FORM(18, 8) /* level 4 */                                  \
+  FORM(20, 8) /* level 3 */                                  \
+  FORM(21, 9) /* level 2: the nine terms before the tenth */ \
+  FORM(22, 9)                                                \
+  FORM(23, 9)                                                \
+  FORM(24, 9)                                                \
+  FORM(26, 9) /* level 1 */                                  \
+  FORM(27, 9)                                                \
+  FORM(28, 9)
+
+// Chains from columns of cells, each gathered into one pool that the
+// composition rearranges; all of one size and term count.
+TOVAK_SHUFFLE_INLINE int ComposeColumnsOf(RandomSource& random, const int32_t* cells, int columns,
+                                          const int size, const int n, int across, int down,
+                                          const TermShape* const* shapes,
+                                          int32_t (*out)[kMaxChainTerms]) {
+  int32_t column[kMaxChainDigits];
+  for (int c = 0; c < columns; ++c) {
+    const int32_t* first = cells + c * across;
+    for (int r = 0; r < size; ++r) column[r] = first[r * down];
+    const TermShape& shape = *shapes[c];
+    const int made = shape.terms == n ? Compose(random, column, size, n, out[c], shape)
+                                      : ComposePatternChain(random, column, size, out[c], shape);
+    if (made == 0) return c;
+  }
+  return columns;
+}
+
 }  // namespace
 
 int ComposePatternChain(RandomSource& random, int32_t* pool, int size, int32_t* out,
@@ -152,23 +188,26 @@ int ComposePatternChain(RandomSource& random, int32_t* pool, int size, int32_t* 
 #define TOVAK_FORM(SIZE, TERMS) \
   case Form(SIZE, TERMS):       \
     return Compose(random, pool, SIZE, TERMS, out, shape);
-    TOVAK_FORM(5, 4)   // level 9
-    TOVAK_FORM(7, 5)   // level 8
-    TOVAK_FORM(10, 6)  // level 7
-    TOVAK_FORM(12, 7)  // level 6
-    TOVAK_FORM(14, 7)  // level 5
-    TOVAK_FORM(18, 8)  // level 4
-    TOVAK_FORM(20, 8)  // level 3
-    TOVAK_FORM(21, 9)  // level 2: the nine terms before the tenth
-    TOVAK_FORM(22, 9)
-    TOVAK_FORM(23, 9)
-    TOVAK_FORM(24, 9)
-    TOVAK_FORM(26, 9)  // level 1
-    TOVAK_FORM(27, 9)
-    TOVAK_FORM(28, 9)
+    TOVAK_LEVEL_FORMS(TOVAK_FORM)
 #undef TOVAK_FORM
     default:
       return Compose(random, pool, size, shape.terms, out, shape);
+  }
+}
+
+int ComposeColumnChains(RandomSource& random, const int32_t* cells, int columns, int size,
+                        int across, int down, const TermShape* const* shapes,
+                        int32_t (*out)[kMaxChainTerms]) {
+  if (columns <= 0) return 0;
+  switch (Form(size, shapes[0]->terms)) {
+#define TOVAK_FORM(SIZE, TERMS) \
+  case Form(SIZE, TERMS):       \
+    return ComposeColumnsOf(random, cells, columns, SIZE, TERMS, across, down, shapes, out);
+    TOVAK_LEVEL_FORMS(TOVAK_FORM)
+#undef TOVAK_FORM
+    default:
+      return ComposeColumnsOf(random, cells, columns, size, shapes[0]->terms, across, down, shapes,
+                              out);
   }
 }
 

@@ -29,4 +29,13 @@ int ComposePatternChain(RandomSource& random, int32_t* pool, int size, int32_t* 
 int ComposePatternChain(RandomSource& random, int32_t* pool, int size, int32_t* out,
                         const TermShape& shape);
 
+// Chains composed one after another from the columns of a grid of cells:
+// chain c from the `size` digits cells[c * across + r * down], r = 0 first,
+// with the widths shapes[c], its terms to out[c]. The grid is not changed.
+// Stops at the first chain that cannot be composed: the number of chains
+// composed before it (all `columns` on success).
+int ComposeColumnChains(RandomSource& random, const int32_t* cells, int columns, int size,
+                        int across, int down, const TermShape* const* shapes,
+                        int32_t (*out)[kMaxChainTerms]);
+
 }  // namespace tovak
