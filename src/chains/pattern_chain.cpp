@@ -33,8 +33,11 @@ int LeadingDigitsIn(uint32_t digits) { return kLeadingCounts.of[(digits & kLeadi
 // The composition, inlined into one copy per pool size and term count that
 // the levels use: with both known, the scans over the pool and the terms
 // unroll and the draws over the terms divide by a constant.
+// With `cells`, the pool is first gathered from cells[0], cells[step], ...,
+// in the pass that reads it anyway.
 TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int size, const int n,
-                                 int32_t* out, const TermShape& shape) {
+                                 int32_t* out, const TermShape& shape,
+                                 const int32_t* cells = nullptr, int step = 0) {
   // Where each digit sits: its first occurrence, replaced by each later one
   // with probability 1/3, so the chosen copy is spread over the pool. The
   // later occurrences are found first, without a draw, so that the draws
@@ -43,7 +46,8 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
   uint32_t seen = 0;
   uint32_t repeats = 0;  // bit p: the digit at p occurs before p
   for (int p = 0; p < size; ++p) {
-    const int d = pool[p];
+    const int d = cells != nullptr ? cells[p * step] : pool[p];
+    if (cells != nullptr) pool[p] = d;
     repeats |= ((seen >> d) & 1u) << p;
     seen |= Bit(d);
   }
@@ -171,10 +175,14 @@ TOVAK_SHUFFLE_INLINE int ComposeColumnsOf(RandomSource& random, const int32_t* c
   int32_t column[kMaxChainDigits];
   for (int c = 0; c < columns; ++c) {
     const int32_t* first = cells + c * across;
-    for (int r = 0; r < size; ++r) column[r] = first[r * down];
     const TermShape& shape = *shapes[c];
-    const int made = shape.terms == n ? Compose(random, column, size, n, out[c], shape)
-                                      : ComposePatternChain(random, column, size, out[c], shape);
+    int made;
+    if (shape.terms == n) {
+      made = Compose(random, column, size, n, out[c], shape, first, down);
+    } else {
+      for (int r = 0; r < size; ++r) column[r] = first[r * down];
+      made = ComposePatternChain(random, column, size, out[c], shape);
+    }
     if (made == 0) return c;
   }
   return columns;
