@@ -225,12 +225,17 @@ int ComposePatternChain(RandomSource& random, int32_t* pool, int size, int32_t* 
 }
 
 bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& out,
-                       const char* widths) {
+                       const TermShape& shape) {
   out.resize(kMaxChainTerms);
   const int n =
-      ComposePatternChain(random, pool.begin(), static_cast<int>(pool.size()), out.begin(), widths);
+      ComposePatternChain(random, pool.begin(), static_cast<int>(pool.size()), out.begin(), shape);
   out.resize(static_cast<std::size_t>(n));
   return n > 0;
+}
+
+bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& out,
+                       const char* widths) {
+  return BuildPatternChain(random, pool, out, ShapeOf(widths));
 }
 
 }  // namespace tovak

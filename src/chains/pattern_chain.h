@@ -18,6 +18,11 @@ namespace tovak {
 bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& out,
                        const char* widths);
 
+// The same with the widths read before (ShapeOf), for callers that compose
+// many chains from one width string.
+bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& out,
+                       const TermShape& shape);
+
 // The same over `size` digits at `pool`, the terms written to out[0] on
 // (room for kMaxChainTerms): the number of terms on success, 0 on failure.
 // For callers that keep their digits and terms in arrays of their own.
