@@ -1,5 +1,6 @@
 #include "chains/pattern_chain.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -18,17 +19,15 @@ uint32_t Bit(int position) { return uint32_t{1} << position; }
 
 // How many digits 1 to 9 a set of digits (bit d for digit d) holds, by
 // table: the baseline x86-64 target has no popcount instruction.
-constexpr auto kLeadingCounts = [] {
-  struct Counts {
-    uint8_t of[512];
-  } counts{};
+constexpr std::array<uint8_t, 512> kLeadingCounts = [] {
+  std::array<uint8_t, 512> counts{};
   for (int set = 0; set < 512; ++set) {
-    for (int bits = set; bits != 0; bits &= bits - 1) ++counts.of[set];
+    for (int bits = set; bits != 0; bits &= bits - 1) ++counts[static_cast<std::size_t>(set)];
   }
   return counts;
 }();
 
-int LeadingDigitsIn(uint32_t digits) { return kLeadingCounts.of[(digits & kLeadingDigits) >> 1]; }
+int LeadingDigitsIn(uint32_t digits) { return kLeadingCounts[(digits & kLeadingDigits) >> 1]; }
 
 // The composition, inlined into one copy per pool size and term count that
 // the levels use: with both known, the scans over the pool and the terms
