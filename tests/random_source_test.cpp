@@ -19,6 +19,24 @@ TEST(RandomSource, ReferenceVectorForSeed42) {
   EXPECT_EQ(r.draws(), 6u);
 }
 
+// The count is worked out from the states, not kept: it must equal the
+// values taken, across the powers of two where its bits change.
+TEST(RandomSource, DrawsCountsEveryValueTaken) {
+  RandomSource r;
+  r.Seed(3);
+  uint64_t taken = 0;
+  for (const uint64_t upto :
+       {0ull, 1ull, 2ull, 3ull, 4ull, 255ull, 256ull, 257ull, 65535ull, 65536ull, 1000003ull}) {
+    while (taken < upto) {
+      r.Next32();
+      ++taken;
+    }
+    EXPECT_EQ(r.draws(), upto);
+  }
+  RandomSource unseeded;
+  EXPECT_EQ(unseeded.draws(), 0u);
+}
+
 TEST(RandomSource, DrawIsNonNegativeHalfOfNext32) {
   RandomSource a, b;
   a.Seed(7);

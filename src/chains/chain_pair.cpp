@@ -17,14 +17,20 @@ namespace {
 constexpr int kPairSubtractions = 3;
 
 // The first n terms of the chain the profile's maker composes.
+// `shape` is the widths read as the maker composes them (ShapeOfWidths).
 bool MakeChain(RandomSource& random, const ChainLevelProfile& profile, ChainDigitPool& pool,
-               const WidthString& widths, int n, ChainTerms& chain) {
+               const WidthString& widths, const TermShape& shape, int n, ChainTerms& chain) {
   const bool made = profile.maker == ChainMaker::kTenTerm
-                        ? BuildTenTermChain(random, pool, widths, chain)
-                        : BuildPatternChain(random, pool, chain, widths.text);
+                        ? BuildTenTermChain(random, pool, widths, shape, chain)
+                        : BuildPatternChain(random, pool, chain, shape);
   if (!made) return false;
   chain.resize(static_cast<std::size_t>(n));
   return true;
+}
+
+// Read once per pair, not at every attempt.
+TermShape ShapeOfWidths(const ChainLevelProfile& profile, const WidthString& widths) {
+  return profile.maker == ChainMaker::kTenTerm ? NineTermShape(widths) : ShapeOf(widths.text);
 }
 
 int TermsOf(const ChainTerms& chain) { return static_cast<int>(chain.size()); }
@@ -39,6 +45,8 @@ struct PairPlan {
   const ChainLevelProfile& profile;
   const WidthString& whole_widths;
   const WidthString& decimal_widths;
+  TermShape whole_shape;
+  TermShape decimal_shape;
   int n;
   int32_t limit;
   bool subtracts;
@@ -62,8 +70,12 @@ bool TryChainPair(RandomSource& random, const PairPlan& plan, PairWork& work) {
   ChainTerms& whole = work.whole;
   ChainTerms& decimal = work.decimal;
   BuildChainPools(random, plan.profile, pool_a, pool_b);
-  if (!MakeChain(random, plan.profile, pool_a, plan.whole_widths, plan.n, whole)) return false;
-  if (!MakeChain(random, plan.profile, pool_b, plan.decimal_widths, plan.n, decimal)) {
+  if (!MakeChain(random, plan.profile, pool_a, plan.whole_widths, plan.whole_shape, plan.n,
+                 whole)) {
+    return false;
+  }
+  if (!MakeChain(random, plan.profile, pool_b, plan.decimal_widths, plan.decimal_shape, plan.n,
+                 decimal)) {
     return false;
   }
   if (!NeighbouringTermsShareNoDigit(whole.begin(), TermsOf(whole)) ||
@@ -92,8 +104,16 @@ int BuildChainPair(GeneratorState& state, const ChainLevelProfile& profile, int 
   const WidthPicks picks = PickWidthStrings(
       random, candidates,
       subtracts ? profile.hopeless_for_subtraction : std::span<const char* const>{});
-  const PairPlan plan{
-      profile, candidates.slot[picks.whole], candidates.slot[picks.decimal], n, limit, subtracts};
+  const WidthString& whole_widths = candidates.slot[picks.whole];
+  const WidthString& decimal_widths = candidates.slot[picks.decimal];
+  const PairPlan plan{profile,
+                      whole_widths,
+                      decimal_widths,
+                      ShapeOfWidths(profile, whole_widths),
+                      ShapeOfWidths(profile, decimal_widths),
+                      n,
+                      limit,
+                      subtracts};
 
   // Counting attempts, not time, bounds a call that cannot finish: the
   // same seed then gives the same sheet on any machine.

@@ -38,6 +38,29 @@ void Shuffle(RandomSource& random, const DigitGridProfile& profile, int32_t* cel
   }
 }
 
+template <typename Bound>
+TOVAK_SHUFFLE_INLINE void DrawCells(RandomSource& random, const DigitGridProfile& profile,
+                                    Bound span, DigitGrid& grid) {
+  for (int i = 0; i < profile.random_cells; ++i) {
+    grid.cell[grid.random_at[i]] = profile.random_low + random.Below(span);
+  }
+}
+
+// The random cells' digits, the levels' spans as constants so that no draw
+// divides; any other span by a multiply and a shift.
+void DrawRandomCells(RandomSource& random, const DigitGridProfile& profile, DigitGrid& grid) {
+  switch (profile.random_span) {
+    case 10:  // levels 5, 6, 7 and 9
+      return DrawCells(random, profile, 10, grid);
+    case 9:  // level 10
+      return DrawCells(random, profile, 9, grid);
+    case 7:  // level 8
+      return DrawCells(random, profile, 7, grid);
+    default:
+      return DrawCells(random, profile, DrawBound(profile.random_span), grid);
+  }
+}
+
 void Lay(const DigitGridProfile& profile, DigitGrid& grid) {
   const int cells = profile.columns * profile.rows;
   assert(cells <= kMaxGridCells && profile.random_cells <= cells);
@@ -59,30 +82,22 @@ void FillDigitGrid(RandomSource& random, const DigitGridProfile& profile, DigitG
   if (grid.laid_for != &profile) Lay(profile, grid);
   const int cells = profile.columns * profile.rows;
   std::memcpy(grid.cell, grid.laid, sizeof(int32_t) * static_cast<std::size_t>(cells));
-  const DrawBound span(profile.random_span);  // known only at run time: no division per cell
-  for (int i = 0; i < profile.random_cells; ++i) {
-    grid.cell[grid.random_at[i]] = profile.random_low + random.Below(span);
-  }
+  DrawRandomCells(random, profile, grid);
   Shuffle(random, profile, grid.cell, cells);
 }
 
-bool ComposeColumns(RandomSource& random, const DigitGridProfile& profile, DigitGrid& grid,
-                    std::span<const char* const> patterns, const int* picks, int first_chain,
+bool ComposeColumns(RandomSource& random, const DigitGridProfile& profile, const DigitGrid& grid,
+                    std::span<const TermShape> patterns, const int* picks, int first_chain,
                     TermGrid& terms) {
-  assert(profile.rows <= kMaxChainDigits);
-  for (int c = 0; c < profile.columns; ++c) {
-    // A column's cells lie a fixed step apart in either numbering.
-    const int first = CellIndex(profile, 0, c);
-    const int down = CellIndex(profile, 1, c) - first;
-    for (int r = 0; r < profile.rows; ++r) grid.column[r] = grid.cell[first + r * down];
-    const int q = first_chain + c;
-    // The terms go straight to their chain: nothing reads them back here.
-    if (ComposePatternChain(random, grid.column, profile.rows, terms.term[q], patterns[picks[q]]) ==
-        0) {
-      return false;
-    }
-  }
-  return true;
+  assert(profile.rows <= kMaxChainDigits && profile.columns <= kMaxGridCells);
+  const TermShape* shapes[kMaxGridCells];
+  for (int c = 0; c < profile.columns; ++c) shapes[c] = &patterns[picks[first_chain + c]];
+  // A column's cells lie a fixed step apart in either numbering. The terms
+  // go straight to their chain: nothing reads them back here.
+  const int across = CellIndex(profile, 0, 1) - CellIndex(profile, 0, 0);
+  const int down = CellIndex(profile, 1, 0) - CellIndex(profile, 0, 0);
+  return ComposeColumnChains(random, grid.cell, profile.columns, profile.rows, across, down, shapes,
+                             terms.term + first_chain) == profile.columns;
 }
 
 }  // namespace tovak

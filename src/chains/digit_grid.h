@@ -7,6 +7,7 @@
 #include <span>
 
 #include "chains/chain_digits.h"
+#include "chains/term_shape.h"
 #include "frame/random_source.h"
 
 namespace tovak {
@@ -48,8 +49,6 @@ struct DigitGrid {
   const DigitGridProfile* laid_for = nullptr;
   int32_t laid[kMaxGridCells];
   int random_at[kMaxGridCells];
-  // Scratch of ComposeColumns, kept here so no attempt clears new storage.
-  int32_t column[kMaxChainDigits];
 };
 
 // Lays the digit (r * columns + c) % 9 + 1 at row r, column c; then gives
@@ -65,11 +64,11 @@ inline int32_t GridCell(const DigitGridProfile& profile, const DigitGrid& grid, 
 
 // Composes, column by column, chain first_chain + c of `terms` from the
 // digits of column c (row 0 first) and the pattern patterns[picks[first_chain
-// + c]], through BuildPatternChain. False at the first column that fails; the
+// + c]] (read as shapes), through ComposePatternChain. False at the first column that fails; the
 // chains composed before it are then left in `terms`, and the failed one's
 // row of `terms` holds no usable chain.
-bool ComposeColumns(RandomSource& random, const DigitGridProfile& profile, DigitGrid& grid,
-                    std::span<const char* const> patterns, const int* picks, int first_chain,
+bool ComposeColumns(RandomSource& random, const DigitGridProfile& profile, const DigitGrid& grid,
+                    std::span<const TermShape> patterns, const int* picks, int first_chain,
                     TermGrid& terms);
 
 }  // namespace tovak

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chains/chain_digits.h"
+#include "chains/term_shape.h"
 #include "frame/random_source.h"
 
 namespace tovak {
@@ -17,10 +18,29 @@ namespace tovak {
 bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& out,
                        const char* widths);
 
+// The same with the widths read before (ShapeOf), for callers that compose
+// many chains from one width string.
+bool BuildPatternChain(RandomSource& random, ChainDigitPool& pool, ChainTerms& out,
+                       const TermShape& shape);
+
 // The same over `size` digits at `pool`, the terms written to out[0] on
 // (room for kMaxChainTerms): the number of terms on success, 0 on failure.
 // For callers that keep their digits and terms in arrays of their own.
 int ComposePatternChain(RandomSource& random, int32_t* pool, int size, int32_t* out,
                         const char* widths);
+
+// The same with the widths read before (ShapeOf), for callers that compose
+// many chains from a few width strings.
+int ComposePatternChain(RandomSource& random, int32_t* pool, int size, int32_t* out,
+                        const TermShape& shape);
+
+// Chains composed one after another from the columns of a grid of cells:
+// chain c from the `size` digits cells[c * across + r * down], r = 0 first,
+// with the widths shapes[c], its terms to out[c]. The grid is not changed.
+// Stops at the first chain that cannot be composed: the number of chains
+// composed before it (all `columns` on success).
+int ComposeColumnChains(RandomSource& random, const int32_t* cells, int columns, int size,
+                        int across, int down, const TermShape* const* shapes,
+                        int32_t (*out)[kMaxChainTerms]);
 
 }  // namespace tovak

@@ -18,6 +18,7 @@ constexpr int kFirstSubtraction = 3;
 
 struct HalfProfile {
   std::span<const char* const> patterns;
+  std::span<const TermShape> shapes;  // the patterns read
   std::span<const char* const> hopeless;
   int terms;              // widths per pattern
   DigitGridProfile grid;  // one per half
@@ -29,6 +30,7 @@ struct HalfProfile {
 const HalfProfile& HalfProfileOf(int level) {
   static const HalfProfile kLevel5 = {
       .patterns = PatternsOf(5).patterns,
+      .shapes = PatternsOf(5).shapes,
       .hopeless = PatternsOf(5).hopeless,
       .terms = 7,
       .grid = {.columns = kHalfChains,
@@ -45,6 +47,7 @@ const HalfProfile& HalfProfileOf(int level) {
   };
   static const HalfProfile kLevel6 = {
       .patterns = PatternsOf(6).patterns,
+      .shapes = PatternsOf(6).shapes,
       .hopeless = PatternsOf(6).hopeless,
       .terms = 7,
       .grid = {.columns = kHalfChains,
@@ -61,6 +64,7 @@ const HalfProfile& HalfProfileOf(int level) {
   };
   static const HalfProfile kLevel7 = {
       .patterns = PatternsOf(7).patterns,
+      .shapes = PatternsOf(7).shapes,
       .hopeless = PatternsOf(7).hopeless,
       .terms = 6,
       .grid = {.columns = kHalfChains,
@@ -115,7 +119,7 @@ bool RunHalf(const HalfProfile& profile, RandomSource& random, int32_t limit,
              const int (&picks)[kSectionQuestions], int base, DigitGrid& digits, TermGrid& grid) {
   const int n = profile.terms;
   FillDigitGrid(random, profile.grid, digits);
-  if (!ComposeColumns(random, profile.grid, digits, profile.patterns, picks, base, grid)) {
+  if (!ComposeColumns(random, profile.grid, digits, profile.shapes, picks, base, grid)) {
     return false;
   }
 

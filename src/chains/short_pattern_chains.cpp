@@ -37,7 +37,8 @@ enum class ShortSigning {
 
 struct ShortProfile {
   std::span<const char* const> patterns;
-  int terms;  // terms built and written per chain
+  std::span<const TermShape> shapes;  // the patterns read
+  int terms;                          // terms built and written per chain
   DigitGridProfile grid;
   ShortSigning signing;
   int subtracted;              // terms negated in each subtraction chain
@@ -46,6 +47,7 @@ struct ShortProfile {
 
 const ShortProfile& ShortProfileOf(int level) {
   static const ShortProfile kLevel8 = {.patterns = PatternsOf(8).patterns,
+                                       .shapes = PatternsOf(8).shapes,
                                        .terms = 5,
                                        .grid = {.columns = kSectionQuestions,
                                                 .rows = 7,
@@ -59,6 +61,7 @@ const ShortProfile& ShortProfileOf(int level) {
                                        .subtracted = 2,
                                        .leads_differ_in_place = false};
   static const ShortProfile kLevel9 = {.patterns = PatternsOf(9).patterns,
+                                       .shapes = PatternsOf(9).shapes,
                                        .terms = 4,
                                        .grid = {.columns = kSectionQuestions,
                                                 .rows = 5,
@@ -138,7 +141,7 @@ bool RunSection(const ShortProfile& profile, RandomSource& random, int32_t limit
   const int n = profile.terms;
   FillDigitGrid(random, profile.grid, work.digits);
   DrawPatternPicks(random, static_cast<int>(profile.patterns.size()), work.picks);
-  if (!ComposeColumns(random, profile.grid, work.digits, profile.patterns, work.picks, 0, grid)) {
+  if (!ComposeColumns(random, profile.grid, work.digits, profile.shapes, work.picks, 0, grid)) {
     return false;
   }
 

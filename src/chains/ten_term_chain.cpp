@@ -12,8 +12,19 @@ constexpr int kPatternTerms = kTenTerms - 1;
 
 }  // namespace
 
+TermShape NineTermShape(const WidthString& widths) {
+  WidthString nine = widths;
+  nine.text[kPatternTerms] = '\0';
+  return ShapeOf(nine.text);
+}
+
 bool BuildTenTermChain(RandomSource& random, const ChainDigitPool& pool, const WidthString& widths,
                        ChainTerms& out) {
+  return BuildTenTermChain(random, pool, widths, NineTermShape(widths), out);
+}
+
+bool BuildTenTermChain(RandomSource& random, const ChainDigitPool& pool, const WidthString& widths,
+                       const TermShape& nine, ChainTerms& out) {
   ChainDigitPool p = pool;
   const int m = static_cast<int>(p.size());
   const char tenth = widths.text[kPatternTerms];
@@ -41,9 +52,7 @@ bool BuildTenTermChain(RandomSource& random, const ChainDigitPool& pool, const W
   for (int q = tail; q < m; ++q) value = value * 10 + p[q];
   p.resize(tail);
 
-  WidthString nine = widths;
-  nine.text[kPatternTerms] = '\0';
-  if (!BuildPatternChain(random, p, out, nine.text)) return false;
+  if (!BuildPatternChain(random, p, out, nine)) return false;
 
   out.push_back(value);
   std::swap(out[k], out[kPatternTerms]);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "chains/chain_digits.h"
+#include "chains/term_shape.h"
 #include "chains/width_string.h"
 #include "frame/random_source.h"
 
@@ -17,5 +18,13 @@ namespace tovak {
 // digits, or the nine pattern terms fail.
 bool BuildTenTermChain(RandomSource& random, const ChainDigitPool& pool, const WidthString& widths,
                        ChainTerms& out);
+
+// The nine pattern terms' widths of a ten-term width string, read once: for
+// callers that compose many chains from one string.
+TermShape NineTermShape(const WidthString& widths);
+
+// The same as above with NineTermShape(widths) given.
+bool BuildTenTermChain(RandomSource& random, const ChainDigitPool& pool, const WidthString& widths,
+                       const TermShape& nine, ChainTerms& out);
 
 }  // namespace tovak

@@ -1,5 +1,7 @@
 #include "chains/width_patterns.h"
 
+#include "frame/counted_swaps.h"
+
 namespace tovak {
 
 namespace {
@@ -10,11 +12,11 @@ constexpr const char* kLevel6Hopeless[] = {"1231212"};
 }  // namespace
 
 const LevelPatterns& PatternsOf(int level) {
-  static const LevelPatterns kLevel5 = {kLevel5Patterns, kLevel5Hopeless};
-  static const LevelPatterns kLevel6 = {kLevel6Patterns, kLevel6Hopeless};
-  static const LevelPatterns kLevel7 = {kLevel7Patterns, {}};
-  static const LevelPatterns kLevel8 = {kLevel8Patterns, {}};
-  static const LevelPatterns kLevel9 = {kLevel9Patterns, {}};
+  static const LevelPatterns kLevel5 = {kLevel5Patterns, kLevel5Hopeless, kLevel5Shapes};
+  static const LevelPatterns kLevel6 = {kLevel6Patterns, kLevel6Hopeless, kLevel6Shapes};
+  static const LevelPatterns kLevel7 = {kLevel7Patterns, {}, kLevel7Shapes};
+  static const LevelPatterns kLevel8 = {kLevel8Patterns, {}, kLevel8Shapes};
+  static const LevelPatterns kLevel9 = {kLevel9Patterns, {}, kLevel9Shapes};
   static const LevelPatterns kNone = {};
   switch (level) {
     case 5:
@@ -32,17 +34,40 @@ const LevelPatterns& PatternsOf(int level) {
   }
 }
 
-void DrawPatternPicks(RandomSource& random, int table_size, int (&picks)[kSectionQuestions]) {
-  // A multiply and a shift in place of a division per draw, and no branch on
-  // a refused draw: its pick is written and overwritten by the next draw.
-  // Chain 0 refuses nothing, since no pick equals -1.
-  const DrawBound bound(table_size);
+namespace {
+
+// Inlined into each case below, so that a table size known as a constant
+// makes the reduction of every draw a cheap one.
+template <typename Bound>
+TOVAK_SHUFFLE_INLINE void DrawPicks(RandomSource& random, Bound bound,
+                                    int (&picks)[kSectionQuestions]) {
+  // No branch on a refused draw: its pick is written and overwritten by the
+  // next draw. Chain 0 refuses nothing, since no pick equals -1.
   int before = -1;
   for (int q = 0; q < kSectionQuestions;) {
     const int p = random.Below(bound);
     picks[q] = p;
     q += static_cast<int>(p != before);
     before = p;
+  }
+}
+
+}  // namespace
+
+void DrawPatternPicks(RandomSource& random, int table_size, int (&picks)[kSectionQuestions]) {
+  // The levels' table sizes as constants; any other size by a multiply and
+  // a shift in place of a division per draw.
+  switch (table_size) {
+    case 4:  // level 9
+      return DrawPicks(random, 4, picks);
+    case 6:  // level 8
+      return DrawPicks(random, 6, picks);
+    case 40:  // levels 6 and 7
+      return DrawPicks(random, 40, picks);
+    case 48:  // level 5
+      return DrawPicks(random, 48, picks);
+    default:
+      return DrawPicks(random, DrawBound(table_size), picks);
   }
 }
 

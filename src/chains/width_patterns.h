@@ -3,8 +3,11 @@
 // in a fixed index order that every seeded worksheet depends on.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 
+#include "chains/term_shape.h"
 #include "frame/random_source.h"
 #include "frame/section_questions.h"
 
@@ -37,6 +40,20 @@ inline constexpr const char* kLevel8Patterns[] = {"12112", "12121", "11212",
 
 inline constexpr const char* kLevel9Patterns[] = {"2111", "1211", "1121", "1112"};
 
+// Every pattern of a table read at compile time, in the table's order.
+template <std::size_t N>
+constexpr std::array<TermShape, N> ShapesOf(const char* const (&patterns)[N]) {
+  std::array<TermShape, N> shapes{};
+  for (std::size_t i = 0; i < N; ++i) shapes[i] = ShapeOf(patterns[i]);
+  return shapes;
+}
+
+inline constexpr auto kLevel5Shapes = ShapesOf(kLevel5Patterns);
+inline constexpr auto kLevel6Shapes = ShapesOf(kLevel6Patterns);
+inline constexpr auto kLevel7Shapes = ShapesOf(kLevel7Patterns);
+inline constexpr auto kLevel8Shapes = ShapesOf(kLevel8Patterns);
+inline constexpr auto kLevel9Shapes = ShapesOf(kLevel9Patterns);
+
 // A level's patterns, and those of them that can never carry the level's
 // subtractions: however the subtracted terms are placed (never first, never
 // neighbours) and whatever values of the pattern's widths with pairwise
@@ -46,6 +63,7 @@ inline constexpr const char* kLevel9Patterns[] = {"2111", "1211", "1121", "1112"
 struct LevelPatterns {
   std::span<const char* const> patterns;
   std::span<const char* const> hopeless;
+  std::span<const TermShape> shapes;  // patterns[i] read, at i
 };
 
 // The patterns of `level` (5 to 9); both lists empty for any other level.

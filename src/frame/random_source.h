@@ -50,13 +50,12 @@ class RandomSource {
     Next32();
     state_ += seed;
     Next32();
-    draws_ = 0;
+    origin_ = state_;
   }
 
   uint32_t Next32() {
     const uint64_t old = state_;
-    state_ = old * 6364136223846793005ULL + inc_;
-    ++draws_;
+    state_ = old * kMultiplier + inc_;
     return Output(old);
   }
 
@@ -75,15 +74,36 @@ class RandomSource {
     // Masks rather than a conditional, which compilers turn back into a branch.
     const uint64_t old = state_;
     const uint64_t step = 0 - static_cast<uint64_t>(take);
-    state_ = old + ((old * 6364136223846793005ULL + inc_ - old) & step);
-    draws_ += step & 1u;
+    state_ = old + ((old * kMultiplier + inc_ - old) & step);
     return static_cast<int32_t>(Output(old) >> 1) % bound;
   }
 
-  // Values yielded since seeding.
-  uint64_t draws() const { return draws_; }
+  // Values yielded since seeding: the number of steps from the seeded state
+  // to this one, found from the two states rather than counted, so that no
+  // draw pays for a count that only tests and benchmarks read. Bit k of the
+  // distance is settled by a step of 2^k, which leaves the k bits below it
+  // alone (the LCG's low k bits run with period 2^k), as PCG computes the
+  // distance between two of its generators.
+  uint64_t draws() const {
+    uint64_t at = origin_;
+    uint64_t multiplier = kMultiplier;
+    uint64_t increment = inc_;
+    uint64_t distance = 0;
+    for (int bit = 0; bit < 64 && at != state_; ++bit) {
+      const uint64_t mask = uint64_t{1} << bit;
+      if ((at & mask) != (state_ & mask)) {
+        at = at * multiplier + increment;
+        distance |= mask;
+      }
+      increment *= multiplier + 1;
+      multiplier *= multiplier;
+    }
+    return distance;
+  }
 
  private:
+  static constexpr uint64_t kMultiplier = 6364136223846793005ULL;
+
   // XSH RR: the output that the state before a step yields.
   static uint32_t Output(uint64_t old) {
     const auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
@@ -93,7 +113,7 @@ class RandomSource {
 
   uint64_t state_ = 0;
   uint64_t inc_ = 0;
-  uint64_t draws_ = 0;
+  uint64_t origin_ = 0;  // the state right after seeding
 };
 
 }  // namespace tovak
