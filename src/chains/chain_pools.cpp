@@ -94,11 +94,21 @@ void FillStart(RandomSource& random, const ChainLevelProfile& profile, ChainDigi
 template <typename Bound>
 TOVAK_SHUFFLE_INLINE void Shuffle(RandomSource& random, Bound positions, int32_t* items,
                                   int32_t swaps) {
-  for (int32_t made = 0; made < swaps;) {
+  // At least `swaps` tries are made, a count the loop's end can be foreseen
+  // by; the few tries that follow make up for those that named one position
+  // twice.
+  int32_t missing = 0;
+  for (int32_t t = 0; t < swaps; ++t) {
     const int32_t a = random.Below(positions);
     const int32_t b = random.Below(positions);
     std::swap(items[a], items[b]);
-    made += a != b ? 1 : 0;
+    missing += a == b ? 1 : 0;
+  }
+  while (missing > 0) {
+    const int32_t a = random.Below(positions);
+    const int32_t b = random.Below(positions);
+    std::swap(items[a], items[b]);
+    missing -= a != b ? 1 : 0;
   }
 }
 
