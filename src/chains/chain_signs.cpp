@@ -89,6 +89,7 @@ bool PlaceOverPositiveTerms(RandomSource& random, int32_t* terms, int n, int32_t
 
 template <int kCount>
 bool PlaceCounted(RandomSource& random, int32_t* terms, int n, int32_t limit) {
+  static_assert(kCount >= 1 && kCount <= kMostSubtractions);
   return AllPositive(terms, n) ? PlaceOverPositiveTerms<kCount>(random, terms, n, limit)
                                : PlaceOverAnyTerms<kCount>(random, terms, n, limit);
 }
