@@ -62,11 +62,10 @@ TEST(NeighbouringTermsShareNoDigit, EdgeCases) {
       {{10, 20, 0}, 2, false},   // the same units digit
       {{123, 9, 0}, 2, true},    // the short term's one place differs
       {{4321, 1, 0}, 2, false},  // the same units digit
-      {{12, 34, 56}, 3, true},      {{12, 34, 15}, 3, true},  // the same leading digit two terms
-                                                              // apart is no neighbour's
+      {{12, 34, 56}, 3, true},      {{12, 34, 15}, 3, true},  // leading digits equal two apart
       {{-12, 12, 0}, 2, false},  // a negative term: the same leading digit
-      {{12345, 67890, 0}, 2, true}, {{12345, 62890, 0}, 2, false}, {{5, 0, 0}, 1, true},
-      {{5, 0, 0}, 0, true},
+      {{12345, 67890, 0}, 2, true}, {{12345, 62890, 0}, 2, false},
+      {{5, 0, 0}, 1, true},         {{5, 0, 0}, 0, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NeighbouringTermsShareNoDigit(c.terms, c.n), c.disjoint)
