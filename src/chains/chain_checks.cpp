@@ -1,5 +1,7 @@
 #include "chains/chain_checks.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 
 #include "chains/term_grid.h"
@@ -27,11 +29,14 @@ TermDigits DigitsOf(uint32_t t) {
   const uint32_t thousands = t / 1000;
   const uint32_t digits = (t - 10 * tens) | (tens - 10 * hundreds) << 4 |
                           (hundreds - 10 * thousands) << 8 | thousands << 12;
-  const uint32_t count = static_cast<uint32_t>(t >= 1) + static_cast<uint32_t>(t >= 10) +
-                         static_cast<uint32_t>(t >= 100) + static_cast<uint32_t>(t >= 1000);
-  // For 0 the shift lands on a zero nibble, as its leading digit 0 needs.
-  const uint32_t lead = (digits >> ((4 * count - 4) & 15u)) & 0xFu;
-  return {digits, (uint32_t{1} << (4 * count)) - 1, lead};
+  // The leading digit is the highest nibble that is not zero, so the
+  // nibbles up to it are the term's places (none for 0, whose leading
+  // digit 0 the shift below then reads from a zero nibble).
+  const auto place_bits = static_cast<uint32_t>(std::bit_width(digits) + 3) & ~3u;
+  const uint32_t lead = (digits >> ((place_bits - 4) & 15u)) & 0xFu;
+  // A word wider than the places: a term past the fast range may fill all
+  // 32 bits, and its (unread) places must still be defined.
+  return {digits, static_cast<uint32_t>((uint64_t{1} << place_bits) - 1), lead};
 }
 
 // SharesDigit(a, b) for terms of 0 to 9999, without a loop or a branch: a
