@@ -1,5 +1,8 @@
 #include "chains/chain_pools.h"
 
+#include <algorithm>
+#include <iterator>
+#include <type_traits>
 #include <utility>
 
 #include "frame/counted_swaps.h"
@@ -9,38 +12,104 @@ namespace {
 
 constexpr int kSplitTailFrom = 20;
 
-void FillStart(RandomSource& random, const ChainLevelProfile& profile, ChainDigitPool& a,
-               ChainDigitPool& b) {
-  const int n = profile.pool_length;
-  a.resize(n);
-  b.resize(n);
-  for (int l = 0; l < n; ++l) {
-    switch (profile.pool_start) {
-      case PoolStart::kDigitCycle:
-        a[l] = b[l] = l % 10;
-        break;
-      case PoolStart::kDigitCycleSplitTail:
-        if (l < kSplitTailFrom) {
-          a[l] = b[l] = l % 10;
-        } else {
-          a[l] = l - kSplitTailFrom;
-          b[l] = l - kSplitTailFrom + 5;
-        }
-        break;
-      case PoolStart::kNonZeroCycleOneZero:
-        a[l] = b[l] = l % 9 + 1;
-        break;
-    }
-  }
-  if (profile.pool_start == PoolStart::kNonZeroCycleOneZero) {
-    a[random.Below(n)] = 0;
-    b[random.Below(n)] = 0;
+// Calls `use` with what draws below `span` are reduced by: for the spans of
+// the chain levels a constant, whose remainder the compiler makes a multiply
+// and a subtraction with no run-time divisor to load or construct; for any
+// other span a DrawBound. Both reduce a draw to the same value.
+template <typename Use>
+TOVAK_SHUFFLE_INLINE void WithBound(int32_t span, Use use) {
+  switch (span) {
+    case 5:
+      return use(std::integral_constant<int32_t, 5>{});
+    case 9:
+      return use(std::integral_constant<int32_t, 9>{});
+    case 10:
+      return use(std::integral_constant<int32_t, 10>{});
+    case 18:
+      return use(std::integral_constant<int32_t, 18>{});
+    case 20:
+      return use(std::integral_constant<int32_t, 20>{});
+    case 25:
+      return use(std::integral_constant<int32_t, 25>{});
+    case 30:
+      return use(std::integral_constant<int32_t, 30>{});
+    default:
+      return use(DrawBound(span));
   }
 }
 
-void Shuffle(RandomSource& random, const ChainLevelProfile& profile, ChainDigitPool& pool) {
-  SwapDifferentPositions(random, pool.begin() + profile.swap_at.first, profile.swap_at.span,
-                         profile.counted_swaps);
+// The pools before any draw, one table per way of starting: every attempt
+// starts from one, so they are built once and copied whole, with no choice
+// to make per position.
+struct StartDigits {
+  int32_t a[kMaxChainDigits];
+  int32_t b[kMaxChainDigits];
+};
+
+constexpr StartDigits MakeStart(PoolStart start) {
+  StartDigits s{};
+  for (int l = 0; l < kMaxChainDigits; ++l) {
+    switch (start) {
+      case PoolStart::kDigitCycle:
+        s.a[l] = s.b[l] = l % 10;
+        break;
+      case PoolStart::kDigitCycleSplitTail:
+        s.a[l] = l < kSplitTailFrom ? l % 10 : l - kSplitTailFrom;
+        s.b[l] = l < kSplitTailFrom ? l % 10 : l - kSplitTailFrom + 5;
+        break;
+      case PoolStart::kNonZeroCycleOneZero:
+        s.a[l] = s.b[l] = l % 9 + 1;
+        break;
+    }
+  }
+  return s;
+}
+
+constexpr StartDigits kStarts[] = {MakeStart(PoolStart::kDigitCycle),
+                                   MakeStart(PoolStart::kDigitCycleSplitTail),
+                                   MakeStart(PoolStart::kNonZeroCycleOneZero)};
+
+void FillStart(RandomSource& random, const ChainLevelProfile& profile, ChainDigitPool& a,
+               ChainDigitPool& b) {
+  const int n = profile.pool_length;
+  const StartDigits& start = kStarts[static_cast<int>(profile.pool_start)];
+  a.resize(kMaxChainDigits);
+  b.resize(kMaxChainDigits);
+  std::copy(std::begin(start.a), std::end(start.a), a.begin());
+  std::copy(std::begin(start.b), std::end(start.b), b.begin());
+  a.resize(n);
+  b.resize(n);
+  if (profile.pool_start == PoolStart::kNonZeroCycleOneZero) {
+    WithBound(n, [&](auto positions) {
+      a[random.Below(positions)] = 0;
+      b[random.Below(positions)] = 0;
+    });
+  }
+}
+
+// The counted swaps of one pool: tries of two positions until `swaps` of
+// them named two different positions. A try naming one position twice
+// exchanges it with itself, which changes nothing, so every try is made
+// without a branch on its draws and only the count tells them apart.
+template <typename Bound>
+TOVAK_SHUFFLE_INLINE void Shuffle(RandomSource& random, Bound positions, int32_t* items,
+                                  int32_t swaps) {
+  // At least `swaps` tries are made, a count the loop's end can be foreseen
+  // by; the few tries that follow make up for those that named one position
+  // twice.
+  int32_t missing = 0;
+  for (int32_t t = 0; t < swaps; ++t) {
+    const int32_t a = random.Below(positions);
+    const int32_t b = random.Below(positions);
+    std::swap(items[a], items[b]);
+    missing += a == b ? 1 : 0;
+  }
+  while (missing > 0) {
+    const int32_t a = random.Below(positions);
+    const int32_t b = random.Below(positions);
+    std::swap(items[a], items[b]);
+    missing -= a != b ? 1 : 0;
+  }
 }
 
 }  // namespace
@@ -50,11 +119,24 @@ void BuildChainPools(RandomSource& random, const ChainLevelProfile& profile, Cha
   FillStart(random, profile, a, b);
   // Each exchange takes a digit of A and one of B from two different
   // positions of the range.
-  const int first = profile.exchange_at.first;
-  SwapDifferentPositions(random, profile.exchange_at.span, profile.exchanges,
-                         [&](int32_t x, int32_t y) { std::swap(a[first + x], b[first + y]); });
-  Shuffle(random, profile, a);
-  Shuffle(random, profile, b);
+  int32_t* const a_range = a.begin() + profile.exchange_at.first;
+  int32_t* const b_range = b.begin() + profile.exchange_at.first;
+  WithBound(profile.exchange_at.span, [&](auto positions) {
+    for (int32_t made = 0; made < profile.exchanges;) {
+      const int32_t x = random.Below(positions);
+      const int32_t y = random.Below(positions);
+      if (x == y) continue;
+      std::swap(a_range[x], b_range[y]);
+      ++made;
+    }
+  });
+  const int32_t swaps = profile.counted_swaps;
+  int32_t* const a_swapped = a.begin() + profile.swap_at.first;
+  int32_t* const b_swapped = b.begin() + profile.swap_at.first;
+  WithBound(profile.swap_at.span, [&](auto positions) {
+    Shuffle(random, positions, a_swapped, swaps);
+    Shuffle(random, positions, b_swapped, swaps);
+  });
 }
 
 }  // namespace tovak

@@ -8,7 +8,7 @@
 
 namespace tovak {
 
-// Up to thirty tries of `count` (2 or 3) subtracted terms: each try draws the
+// Up to thirty tries of `count` (0 to 3) subtracted terms: each try draws the
 // positions in order, Below(n) each, and is refused when two are equal or
 // neighbours or when a running total leaves [0, limit). True with the first
 // accepted try's signs in place; false with every term as it was.

@@ -1,11 +1,52 @@
 #include "chains/width_candidates.h"
 
-#include <utility>
-
-#include "chains/taken_texts.h"
+#include <cstdint>
 
 namespace tovak {
 namespace {
+
+// The walk keeps its string as one word, four bits per character, character
+// i at bits 4i to 4i + 3: an exchange, the adjacency rule and a look-up in
+// the taken strings are then a few operations on a word each, where the
+// characters would need a loop over the string at every step.
+using PackedWidths = uint64_t;
+static_assert(kMaxWidthChars * 4 <= 64, "a width string fits one word");
+
+constexpr PackedWidths kNibbleLowBits = 0x7777777777777777ULL;
+
+int Nibble(PackedWidths w, int i) { return static_cast<int>((w >> (4 * i)) & 0xFu); }
+
+// Characters are stored as their offset from '0', so the nibbles of a width
+// string are 1 to 4 and those past its end are 0.
+PackedWidths Pack(const WidthString& w, int n) {
+  PackedWidths packed = 0;
+  for (int i = 0; i < n; ++i) {
+    packed |=
+        static_cast<PackedWidths>((static_cast<unsigned char>(w.text[i]) - unsigned{'0'}) & 0xFu)
+        << (4 * i);
+  }
+  return packed;
+}
+
+WidthString Unpack(PackedWidths packed, int n) {
+  WidthString w;
+  for (int i = 0; i < n; ++i) w.text[i] = static_cast<char>('0' + Nibble(packed, i));
+  return w;
+}
+
+// Bit 4i + 3 set where nibble i is zero; exact, no borrow crosses a nibble.
+PackedWidths ZeroNibbles(PackedWidths x) {
+  return ~(((x & kNibbleLowBits) + kNibbleLowBits) | x | kNibbleLowBits);
+}
+
+// Bit 4i + 3 set where character i is one of the enabled widths.
+PackedWidths EnabledPlaces(PackedWidths packed, const EnabledWidths& enabled) {
+  PackedWidths places = 0;
+  for (unsigned width = 1; width <= 4; ++width) {
+    if (enabled.width[width]) places |= ZeroNibbles(packed ^ (width * 0x1111111111111111ULL));
+  }
+  return places;
+}
 
 bool IsAvoided(const WidthString& w, std::span<const char* const> avoid) {
   for (const char* text : avoid) {
@@ -18,20 +59,32 @@ bool IsAvoided(const WidthString& w, std::span<const char* const> avoid) {
 
 void CollectWidthCandidates(RandomSource& random, const char* base, const EnabledWidths& enabled,
                             WidthCandidates& out) {
-  WidthString walk = MakeWidthString(base);
-  const int n = walk.length();
-  TakenTexts<kWidthCandidates> taken;
+  const WidthString start = MakeWidthString(base);
+  const int n = start.length();
+  PackedWidths walk = Pack(start, n);
+  // Character i against character i + 1, for i from 0 to n - 2.
+  const PackedWidths pairs = n >= 2 ? (PackedWidths{1} << (4 * (n - 1))) - 1 : 0;
+  const PackedWidths pair_flags = pairs & ~kNibbleLowBits;
+  const bool every_width =
+      enabled.width[1] && enabled.width[2] && enabled.width[3] && enabled.width[4];
+  PackedWidths taken[kWidthCandidates];
   int count = 0;
   const DrawBound positions(n);  // a walk takes many steps: no division each
   while (count < kWidthCandidates) {
     const int a = random.Below(positions);
     const int b = random.Below(positions);
     // The walk is never reset: each step starts where the last one ended.
-    if (a != b) std::swap(walk.text[a], walk.text[b]);
-    if (CheckWidthAdjacency(walk, enabled) && !taken.Contains(walk)) {
-      taken.Insert(walk);
-      out.slot[count++] = walk;
-    }
+    // Exchanging a position with itself changes nothing, as it should.
+    const PackedWidths differ = ((walk >> (4 * a)) ^ (walk >> (4 * b))) & 0xFu;
+    walk ^= (differ << (4 * a)) | (differ << (4 * b));
+    PackedWidths equal_neighbours = ZeroNibbles(walk ^ (walk >> 4)) & pair_flags;
+    if (!every_width) equal_neighbours &= EnabledPlaces(walk, enabled);
+    if (equal_neighbours != 0) continue;
+    bool seen = false;
+    for (int k = 0; k < count; ++k) seen |= taken[k] == walk;
+    if (seen) continue;
+    taken[count] = walk;
+    out.slot[count++] = Unpack(walk, n);
   }
 }
 

@@ -18,7 +18,7 @@ struct WidthCandidates {
   WidthString slot[kWidthCandidates];
 };
 
-// Walks random transpositions from `base` until twenty distinct passing
+// Walks random transpositions from `base` (widths '1' to '4' only) until twenty distinct passing
 // arrangements are found. Two draws per step; always succeeds for the base
 // strings of the chain levels.
 void CollectWidthCandidates(RandomSource& random, const char* base, const EnabledWidths& enabled,

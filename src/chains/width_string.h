@@ -11,7 +11,7 @@ namespace tovak {
 constexpr int kMaxWidthChars = 10;
 
 // Length and comparisons written out rather than through strnlen and
-// strncmp: the candidate walk asks them at every step, and a library call
+// strncmp: the picks compare a candidate at every draw, and a library call
 // costs more than these few characters.
 struct WidthString {
   char text[kMaxWidthChars + 1] = {};
