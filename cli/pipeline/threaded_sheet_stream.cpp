@@ -1,6 +1,7 @@
 #include "pipeline/threaded_sheet_stream.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <new>
@@ -24,29 +25,42 @@ namespace {
 // whose slot the writer has not emptied yet.
 class OrderedHandOver {
  public:
-  // Sheets `first` to `count` - 1.
-  OrderedHandOver(int first, int count, int slots)
+  struct Sheets {
+    int first, end;  // sheets first to end - 1
+  };
+
+  // Sheets `first` to `count` - 1, taken by batches of `batch` (batch k
+  // being sheets k * batch to k * batch + batch - 1); at most `slots` of
+  // them (at least one batch) made ahead of the writer.
+  OrderedHandOver(int first, int count, int batch, int slots)
       : count_(count),
+        batch_(batch),
         slots_(slots),
         ring_(static_cast<std::size_t>(slots)),
         given_back_(static_cast<std::size_t>(slots)),
         next_(first),
         written_(first) {}
 
-  // The next sheet to make, or nullopt when all are taken or the run stopped.
-  std::optional<int> Take() {
+  // The next sheets to make, from the next one no thread has taken to the
+  // end of its batch; nullopt when all are taken or the run stopped.
+  std::optional<Sheets> Take() {
     std::unique_lock lock(mutex_);
-    room_.wait(lock, [&] { return stopped_ || next_ >= count_ || next_ < written_ + slots_; });
+    const auto end = [&] { return std::min(count_, (next_ / batch_ + 1) * batch_); };
+    room_.wait(lock, [&] { return stopped_ || next_ >= count_ || end() <= written_ + slots_; });
     if (stopped_ || next_ >= count_) return std::nullopt;
-    return next_++;
+    const Sheets taken{next_, end()};
+    next_ = taken.end;
+    return taken;
   }
 
-  // Sheet `index`, which its maker could not make (it ran out of memory and
-  // stops): the writer's thread makes it instead.
-  void GiveBack(int index) {
+  // Sheets its maker could not make (it ran out of memory and stops): the
+  // writer's thread makes them instead.
+  void GiveBack(Sheets sheets) {
     {
       const std::lock_guard lock(mutex_);
-      given_back_[Position(index)] = true;
+      for (int index = sheets.first; index < sheets.end; ++index) {
+        given_back_[Position(index)] = true;
+      }
       --makers_;
     }
     made_.notify_all();
@@ -109,6 +123,7 @@ class OrderedHandOver {
   std::optional<MadeSheet>& Slot(int index) { return ring_[Position(index)]; }
 
   const int count_;
+  const int batch_;
   const int slots_;
   std::mutex mutex_;
   std::condition_variable room_;  // a slot was emptied, or the run stopped
@@ -120,6 +135,30 @@ class OrderedHandOver {
   int written_;                   // sheets handed to the writer
   bool stopped_ = false;
 };
+
+// The writer's work of its finish that can be done ahead, on up to `jobs`
+// threads, this one among them. A part whose thread runs out of memory is
+// left to the finish.
+void PrepareFinishOnThreads(SheetWriter& writer, int jobs, const ThreadStarter& start) {
+  const int parts = writer.FinishParts();
+  if (parts <= 0) return;
+  std::atomic<int> next{0};
+  const auto prepare = [&] {
+    for (int part = next++; part < parts; part = next++) {
+      try {
+        writer.PrepareFinishPart(part);
+      } catch (const std::bad_alloc&) {
+        return;
+      }
+    }
+  };
+  std::vector<std::thread> helpers;
+  const int most = std::min(jobs, parts) - 1;
+  while (static_cast<int>(helpers.size()) < most && start(helpers, prepare)) {
+  }
+  prepare();
+  for (std::thread& helper : helpers) helper.join();
+}
 
 }  // namespace
 
@@ -144,22 +183,32 @@ bool StreamSheetsOnThreads(const SheetSource& source, SheetWriter& writer,
   // own, which must not find the process's threads all taken).
   if (!writer.WriteSheet(0, source.Make(0)) || !sheet_written()) return false;
 
-  OrderedHandOver hand_over(1, count, std::min(count, kMostWaitingSheets));
+  // A batch (the writer's) is made by one thread: it takes the sheets from
+  // 1 to the end of the first batch, then whole batches.
+  const int batch = std::max(1, writer.batch_size());
+  OrderedHandOver hand_over(1, count, batch, std::min(count, std::max(batch, kMostWaitingSheets)));
   std::vector<std::thread> makers;
   makers.reserve(static_cast<std::size_t>(jobs));
   const auto make_sheets = [&] {
-    while (const std::optional<int> index = hand_over.Take()) {
+    std::vector<MadeSheet> made;
+    while (const std::optional<OrderedHandOver::Sheets> sheets = hand_over.Take()) {
       // Many threads can leave too little memory for a sheet's work (their
-      // stacks take it); the thread then stops and its sheet is made where
-      // it is written, rather than the run ending.
+      // stacks take it); the thread then stops and its sheets are made
+      // where they are written, rather than the run ending.
       try {
-        // The writer's own work on the sheet too, so that the one thread
+        // The writer's own work on the sheets too, so that the one thread
         // that writes does only what must be done in order.
-        MadeSheet made = source.Make(*index);
-        writer.Prepare(*index, made);
-        hand_over.Put(*index, std::move(made));
+        made.clear();
+        for (int index = sheets->first; index < sheets->end; ++index) {
+          made.push_back(source.Make(index));
+          writer.Prepare(index, made.back());
+        }
+        if (sheets->first % batch == 0) writer.PrepareBatch(sheets->first, made);
+        for (int index = sheets->first; index < sheets->end; ++index) {
+          hand_over.Put(index, std::move(made[static_cast<std::size_t>(index - sheets->first)]));
+        }
       } catch (const std::bad_alloc&) {
-        hand_over.GiveBack(*index);
+        hand_over.GiveBack(*sheets);
         return;
       }
     }
@@ -182,6 +231,7 @@ bool StreamSheetsOnThreads(const SheetSource& source, SheetWriter& writer,
   }
   hand_over.Stop();
   for (std::thread& maker : makers) maker.join();
+  if (ok) PrepareFinishOnThreads(writer, jobs, start);
   return ok && writer.Finish();
 }
 

@@ -1,7 +1,8 @@
 // Sheets made on several threads and written in seed order. Each thread
-// takes the next sheet no thread has taken; the writer receives sheet i as
-// soon as it and every sheet before it are made, so output streams as with
-// one thread and is the same byte for byte.
+// takes the next sheet no thread has taken, or the next batch of them when
+// the writer prepares sheets by batches (SheetWriter::batch_size); the
+// writer receives sheet i as soon as it and every sheet before it are made,
+// so output streams as with one thread and is the same byte for byte.
 #pragma once
 
 #include <functional>
