@@ -61,6 +61,10 @@ class SheetWriter {
     (void)index;
     (void)made;
   }
+  // Before `threads` threads start calling Prepare, PrepareBatch or
+  // PrepareFinishPart, on the writer's thread, the first sheet written:
+  // what they need set up while no other thread runs.
+  virtual void PrepareThreads(int threads) { (void)threads; }
   // How many consecutive sheets PrepareBatch takes together: batch k holds
   // sheets k * batch_size() to k * batch_size() + batch_size() - 1 (fewer,
   // the last). 1: no batches.

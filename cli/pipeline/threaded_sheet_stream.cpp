@@ -182,6 +182,7 @@ bool StreamSheetsOnThreads(const SheetSource& source, SheetWriter& writer,
   // writer sets itself up with it (the PDF's fonts start a thread of their
   // own, which must not find the process's threads all taken).
   if (!writer.WriteSheet(0, source.Make(0)) || !sheet_written()) return false;
+  writer.PrepareThreads(jobs);
 
   // A batch (the writer's) is made by one thread: it takes the sheets from
   // 1 to the end of the first batch, then whole batches.

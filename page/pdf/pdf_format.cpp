@@ -1,6 +1,7 @@
 #include "pdf/pdf_format.h"
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -25,7 +26,9 @@ PaperSize PaperSizeOf(Paper paper) {
 }
 
 PdfWriter::PdfWriter(PageOptions options, WritePiece write)
-    : PrintedWriter(std::move(options)), write_(std::move(write)) {
+    : PrintedWriter(std::move(options)),
+      pool_(std::make_unique<FontMapPool>()),
+      join_(std::move(write)) {
   setup_.paper = PaperSizeOf(this->options().paper.value_or(Paper::kA4));
   setup_.sans_family = std::string(locale().language().sans_family);
   setup_.creation_date = this->options().creation_date.value_or("");
@@ -36,6 +39,23 @@ PdfWriter::PdfWriter(PageOptions options, WritePiece write)
 }
 
 PdfWriter::~PdfWriter() = default;
+
+void PdfWriter::PrepareThreads(int threads) {
+  if (!first_page_) return;
+  const int processors = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  pool_->Add(std::min(threads, processors), [&](PangoFontMap* map) {
+    PdfSetup setup = setup_;
+    setup.font_map = map;
+    PdfPages(setup).LoadFonts(*first_page_);
+  });
+  first_page_.reset();
+}
+
+PdfSetup PdfWriter::SetupForThreads() const {
+  PdfSetup setup = setup_;
+  setup.pool = pool_.get();
+  return setup;
+}
 
 bool PdfWriter::Failed(const std::string& what) {
   if (error_.empty() && !failed_) error_ = what;
@@ -51,7 +71,7 @@ void PdfWriter::PrepareBatch(int first, std::span<MadeSheet> made) const {
   for (const MadeSheet& sheet : made) {
     if (!std::holds_alternative<LaidOutSheet>(sheet)) return;
   }
-  PdfPages pages(setup_);
+  PdfPages pages(SetupForThreads());
   for (MadeSheet& sheet : made) {
     if (!pages.Draw(std::get<LaidOutSheet>(sheet).page)) break;
   }
@@ -71,9 +91,11 @@ bool PdfWriter::StartDocument(const Sheet* first) {
 bool PdfWriter::Join(DrawnPages drawn) {
   if (failed_) return false;
   if (!drawn.error.empty()) return Failed(drawn.error);
-  if (!join_.Add(std::move(drawn.bytes))) return Failed(join_.error());
   joined_any_ = true;
-  return true;
+  if (join_.Add(drawn.bytes)) return true;
+  // An output that failed is the output's to tell.
+  if (join_.error().empty()) failed_ = true;
+  return Failed(join_.error());
 }
 
 bool PdfWriter::EndDrawing() {
@@ -88,6 +110,8 @@ bool PdfWriter::DrawPage(const PrintedPage& page) {
   if (failed_) return false;
   if (!drawing_) drawing_ = std::make_unique<PdfPages>(setup_);
   if (!drawing_->Draw(page)) return EndDrawing();
+  // The fonts other threads will need: those of the first page.
+  if (!first_page_ && !joined_any_ && drawing_pages_ == 0) first_page_ = page;
   ++drawing_pages_;
   if (drawing_pages_ == batch_size_) return EndDrawing();
   return true;
@@ -116,7 +140,7 @@ int PdfWriter::FinishParts() {
 }
 
 DrawnPages PdfWriter::DrawKeys(KeyPart part) const {
-  PdfPages pages(setup_);
+  PdfPages pages(SetupForThreads());
   LayOutKeyPages(keys().subspan(part.first, part.end - part.first), locale(),
                  [&](const PrintedPage& page) { return pages.Draw(page); });
   return pages.Finish();
@@ -145,7 +169,7 @@ bool PdfWriter::EndDocument() {
     drawing_ = std::make_unique<PdfPages>(setup_);
     if (!EndDrawing()) return false;
   }
-  if (join_.Write(title_, write_)) return true;
+  if (join_.Finish(title_)) return true;
   // An output that failed is the output's to tell.
   if (join_.error().empty()) failed_ = true;
   return Failed(join_.error());

@@ -3,8 +3,8 @@
 // each batch its own document (pdf_pages.h), on the threads that make the
 // sheets when the host prepares whole batches there, and on the writer's
 // thread otherwise; the key pages make more, drawn as the finish's parts. The documents are joined
-// into one when the last is drawn (pdf_join.h), and only that one goes to
-// the tool's output: a PDF given up before its end writes nothing. How many
+// into one as they come, in order (pdf_join.h): the pages go out a batch at
+// a time, and a PDF given up before its end is not finished. How many
 // sheets a batch holds follows from the run's number of sheets alone, and
 // how many key pages a key document from the keys alone, so the document
 // is the same however many threads drew it.
@@ -38,6 +38,9 @@ class PdfWriter final : public PrintedWriter {
   PdfWriter(PageOptions options, WritePiece write);
   ~PdfWriter() override;
   std::string error() const override { return error_; }
+  // Font maps for that many threads (as many as there are processors at
+  // most), given the fonts of the first page.
+  void PrepareThreads(int threads) override;
   int batch_size() const override { return batch_size_; }
   // Draws the batch's pages as one document, carried by its first sheet.
   void PrepareBatch(int first, std::span<MadeSheet> made) const override;
@@ -57,13 +60,15 @@ class PdfWriter final : public PrintedWriter {
     std::size_t first, end;
   };
   DrawnPages DrawKeys(KeyPart part) const;
+  PdfSetup SetupForThreads() const;
   bool Failed(const std::string& what);
   bool Join(DrawnPages drawn);
   // The document this thread draws pages into, finished and joined.
   bool EndDrawing();
 
-  WritePiece write_;
-  PdfSetup setup_;
+  PdfSetup setup_;  // for this thread; with pool_ for others
+  std::unique_ptr<FontMapPool> pool_;
+  std::optional<PrintedPage> first_page_;
   int batch_size_ = 1;
   std::string title_;
   std::unique_ptr<PdfPages> drawing_;  // pages drawn here, the batch not yet whole

@@ -167,7 +167,16 @@ PdfPages::PdfPages(const PdfSetup& setup) {
   cairo_pdf_surface_set_metadata(drawing->surface, CAIRO_PDF_METADATA_CREATE_DATE,
                                  setup.creation_date.c_str());
   drawing->cr = cairo_create(drawing->surface);
-  drawing->layout = pango_cairo_create_layout(drawing->cr);
+  PangoFontMap* map = setup.font_map;
+  if (map == nullptr && setup.pool != nullptr) {
+    pool_ = setup.pool;
+    borrowed_ = map = pool_->Borrow();
+  }
+  if (map == nullptr) map = pango_cairo_font_map_get_default();
+  PangoContext* new_context = pango_font_map_create_context(map);
+  pango_cairo_update_context(drawing->cr, new_context);
+  drawing->layout = pango_layout_new(new_context);
+  g_object_unref(new_context);
   PangoContext* context = pango_layout_get_context(drawing->layout);
   // Glyphs at their true widths, not rounded to a device grid: the page
   // layout reckons with the font's own advances.
@@ -196,16 +205,21 @@ PdfPages::PdfPages(const PdfSetup& setup) {
   drawing_ = std::move(drawing);
 }
 
-PdfPages::~PdfPages() = default;
+PdfPages::~PdfPages() { EndDrawing(); }
+
+void PdfPages::EndDrawing() {
+  drawing_.reset();
+  if (borrowed_ != nullptr) pool_->GiveBack(borrowed_);
+  borrowed_ = nullptr;
+}
 
 bool PdfPages::Failed(const std::string& what) {
   if (drawn_.error.empty()) drawn_.error = what;
-  drawing_.reset();
+  EndDrawing();
   return false;
 }
 
-bool PdfPages::Draw(const PrintedPage& page) {
-  if (!drawing_) return false;
+void PdfPages::StartPage() {
   Drawing& d = *drawing_;
   cairo_t* cr = d.cr;
   cairo_save(cr);
@@ -221,6 +235,17 @@ bool PdfPages::Draw(const PrintedPage& page) {
     pango_cairo_update_layout(cr, d.layout);
     d.context_updated = true;
   }
+}
+
+void PdfPages::LoadFonts(const PrintedPage& page) {
+  if (!drawing_) return;
+  StartPage();
+  SetPageTexts(page);
+  if (drawing_) cairo_restore(drawing_->cr);
+}
+
+bool PdfPages::SetPageTexts(const PrintedPage& page) {
+  Drawing& d = *drawing_;
   // Every character of the page in a font that has it, before any of it is
   // drawn: a box where a digit or a word should be is no sheet for a class.
   // A text set before passed when it was first set; one that passes is kept
@@ -240,6 +265,15 @@ bool PdfPages::Draw(const PrintedPage& page) {
     }
     d.texts.Add(d.layout);
   }
+  return true;
+}
+
+bool PdfPages::Draw(const PrintedPage& page) {
+  if (!drawing_) return false;
+  StartPage();
+  if (!SetPageTexts(page)) return false;
+  Drawing& d = *drawing_;
+  cairo_t* cr = d.cr;
   cairo_set_source_rgb(cr, 0, 0, 0);
 
   for (const PrintedRule& rule : page.rules) {
@@ -291,7 +325,7 @@ DrawnPages PdfPages::Finish() {
   if (drawing_) {
     cairo_surface_finish(drawing_->surface);
     const cairo_status_t status = cairo_surface_status(drawing_->surface);
-    drawing_.reset();
+    EndDrawing();
     if (status != CAIRO_STATUS_SUCCESS) {
       Failed(std::string("cannot finish the PDF: ") + cairo_status_to_string(status));
     }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "layout/printed_page.h"
+#include "pdf/font_map_pool.h"  // and pango's PangoFontMap
 #include "sheet_writer.h"
 
 namespace tovak::page {
@@ -24,6 +25,10 @@ struct PdfSetup {
   PaperSize paper{};
   std::string sans_family;    // the language's family list
   std::string creation_date;  // empty: no date
+  // The fonts: from `font_map`, else from one of `pool`, else from the
+  // thread's own font map.
+  PangoFontMap* font_map = nullptr;
+  FontMapPool* pool = nullptr;
 };
 
 // `text` with U+FFFD for what pango and cairo cannot take (a byte that is
@@ -46,12 +51,20 @@ class PdfPages {
   bool Draw(const PrintedPage& page);
   // The document, finished, or why it is not.
   DrawnPages Finish();
+  // The fonts of `page` looked up and its texts set, nothing drawn.
+  void LoadFonts(const PrintedPage& page);
 
  private:
   struct Drawing;  // the cairo surface and context, the pango fonts
 
   bool Failed(const std::string& what);
+  // The page's transformation, in a cairo_save the caller restores.
+  void StartPage();
+  bool SetPageTexts(const PrintedPage& page);
+  void EndDrawing();
 
+  FontMapPool* pool_ = nullptr;
+  PangoFontMap* borrowed_ = nullptr;  // from pool_
   std::unique_ptr<Drawing> drawing_;
   DrawnPages drawn_;
 };
