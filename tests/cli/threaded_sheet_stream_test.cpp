@@ -172,5 +172,32 @@ TEST(ThreadedSheetStream, LibrarySheetsMatchOneThreadForEveryFormat) {
   }
 }
 
+// The PDF's pages are drawn in batches on the threads that make the sheets
+// (the first batch, and the sheets of a thread that stops, on the writer's),
+// its keys on the finish's threads: the document is the same on any number
+// of threads, and a run of 1 to 3 batches with or without keys keeps every
+// page in order.
+TEST(ThreadedSheetStream, PdfIsTheSameOnAnyNumberOfThreads) {
+  for (const int count : {5, 37}) {
+    for (const KeyMode key : {KeyMode::kAfter, KeyMode::kNone}) {
+      std::string outputs[3];
+      const int jobs[3] = {1, 3, 8};
+      for (int run = 0; run < 3; ++run) {
+        const auto writer = WriterForRun(testing::RunOptions(Format::kPdf, count, key, 2),
+                                         [&](std::string_view piece) {
+                                           outputs[run] += piece;
+                                           return true;
+                                         });
+        const LevelSheetSource source({2}, 77, count, writer->content());
+        ASSERT_TRUE(StreamSheetsOnThreads(
+            source, *writer, [] { return true; }, jobs[run]));
+      }
+      ASSERT_EQ(outputs[0].rfind("%PDF-", 0), 0u);
+      EXPECT_EQ(outputs[0], outputs[1]) << count;
+      EXPECT_EQ(outputs[0], outputs[2]) << count;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tovak::cli
