@@ -354,25 +354,42 @@ bool PdfJoin::Add(std::string_view text) {
 bool PdfJoin::Finish(std::string_view title) {
   if (output_failed_ || !error_.empty()) return false;
   if (written_ == 0) return Failed("no document");
+  // Appended piece by piece: no temporary strings.
   std::string out;
-  offsets_[kPagesObject - 1] = written_ + out.size();
+  offsets_[kPagesObject - 1] = written_;
   out += "1 0 obj\n<< /Type /Pages\n   /Kids [";
-  for (const std::uint32_t page : pages_) out += " " + std::to_string(page) + " 0 R";
-  out += " ]\n   /Count " + std::to_string(pages_.size()) + "\n>>\nendobj\n";
+  for (const std::uint32_t page : pages_) {
+    out += ' ';
+    out += std::to_string(page);
+    out += " 0 R";
+  }
+  out += " ]\n   /Count ";
+  out += std::to_string(pages_.size());
+  out += "\n>>\nendobj\n";
   offsets_[kCatalogObject - 1] = written_ + out.size();
   out += "2 0 obj\n<< /Type /Catalog\n   /Pages 1 0 R\n>>\nendobj\n";
   offsets_[kInformationObject - 1] = written_ + out.size();
-  out += "3 0 obj\n<< /Title " + TextString(title) + "\n  " + information_ + ">>\nendobj\n";
+  out += "3 0 obj\n<< /Title ";
+  out += TextString(title);
+  out += "\n  ";
+  out += information_;
+  out += ">>\nendobj\n";
   const std::uint64_t table = written_ + out.size();
-  out += "xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n";
+  const std::string size = std::to_string(offsets_.size() + 1);
+  out += "xref\n0 ";
+  out += size;
+  out += "\n0000000000 65535 f \n";
   for (const std::uint64_t offset : offsets_) {
     char entry[32];
     std::snprintf(entry, sizeof entry, "%010llu 00000 n \n",
                   static_cast<unsigned long long>(offset));
     out += entry;
   }
-  out += "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) +
-         "\n   /Root 2 0 R\n   /Info 3 0 R\n>>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n";
+  out += "trailer\n<< /Size ";
+  out += size;
+  out += "\n   /Root 2 0 R\n   /Info 3 0 R\n>>\nstartxref\n";
+  out += std::to_string(table);
+  out += "\n%%EOF\n";
   return Write(out);
 }
 
