@@ -43,7 +43,11 @@ PdfWriter::~PdfWriter() = default;
 void PdfWriter::PrepareThreads(int threads) {
   if (!first_page_) return;
   const int processors = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-  pool_->Add(std::min(threads, processors), [&](PangoFontMap* map) {
+  // Each font map costs as much to load as a few pages to draw: no more
+  // than there are batches for other threads (the first is this thread's).
+  const int total = options().total;
+  const int batches = total > 0 ? (total + batch_size_ - 1) / batch_size_ - 1 : threads;
+  pool_->Add(std::min({threads, processors, std::max(1, batches)}), [&](PangoFontMap* map) {
     PdfSetup setup = setup_;
     setup.font_map = map;
     PdfPages(setup).LoadFonts(*first_page_);
