@@ -70,9 +70,10 @@ class SheetWriter {
   // the last). 1: no batches.
   virtual int batch_size() const { return 1; }
   // A whole batch, `first` its first sheet, each sheet after its Prepare,
-  // on the one thread that made them all. As Prepare, it touches nothing
-  // but `made`, several threads call it at once, and it is optional: a
-  // batch that is not prepared whole goes to WriteSheet sheet by sheet.
+  // on one thread once all of them are made (on any threads). As Prepare,
+  // it touches nothing but `made`, several threads call it at once, and it
+  // is optional: a batch that is not prepared whole goes to WriteSheet
+  // sheet by sheet.
   virtual void PrepareBatch(int first, std::span<MadeSheet> made) const {
     (void)first;
     (void)made;
