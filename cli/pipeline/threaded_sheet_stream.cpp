@@ -65,17 +65,20 @@ class OrderedHandOver {
   // then calls Drawn.
   std::optional<Batch> Put(int index, MadeSheet made) {
     std::optional<Batch> whole;
+    bool ready = false;
     {
       const std::lock_guard lock(mutex_);
       Slot(index) = std::move(made);
       State(index) = kMade;
       if (!DrawnAhead(index) || BatchOf(index).broken) {
         State(index) = kReady;
+        ready = true;
       } else if (++BatchOf(index).made == End(index) - Start(index)) {
         whole = Batch{Start(index), End(index)};
       }
     }
-    if (!whole) made_.notify_all();
+    // A sheet that waits for its batch is nothing to the writer yet.
+    if (ready) made_.notify_all();
     return whole;
   }
 
