@@ -1,7 +1,9 @@
 // Sheets made on several threads and written in seed order. Each thread
-// takes the next sheet no thread has taken; the writer receives sheet i as
-// soon as it and every sheet before it are made, so output streams as with
-// one thread and is the same byte for byte.
+// takes the next sheet no thread has taken; when the writer prepares sheets
+// by batches (SheetWriter::batch_size), the thread that finishes the last
+// sheet of a batch prepares the batch. The writer receives sheet i as soon
+// as it and every sheet before it are made (and its batch prepared), so
+// output streams as with one thread and is the same byte for byte.
 #pragma once
 
 #include <functional>
@@ -29,8 +31,9 @@ using ThreadStarter =
 bool StartThread(std::vector<std::thread>& threads, std::function<void()> body);
 
 // As StreamSheets, with the sheets of `source` made on `jobs` threads (one
-// thread: StreamSheets itself). At most kMostWaitingSheets sheets are made
-// ahead of the one the writer waits for. False as soon as the writer or
+// thread: StreamSheets itself). At most kMostWaitingSheets sheets (or two
+// of the writer's batches, when those are larger) are made ahead of the one
+// the writer waits for. False as soon as the writer or
 // `sheet_written` fails; the threads then stop taking sheets. When fewer
 // threads start than asked for, the run goes on with those that did, and
 // with none on this thread alone: the sheets are the same either way.

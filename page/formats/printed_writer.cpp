@@ -47,7 +47,7 @@ void PrintedWriter::Prepare(int index, MadeSheet& made) const {
   if (!PrintsSheetPages()) return;
   if (auto* sheet = std::get_if<Sheet>(&made)) {
     PrintedPage page = LayOutPage(index, *sheet);
-    made = LaidOutSheet{*sheet, std::move(page)};
+    made = LaidOutSheet{*sheet, std::move(page), std::nullopt};
   }
 }
 
@@ -60,19 +60,26 @@ bool PrintedWriter::WriteSheet(int index, const MadeSheet& made) {
     keys_to_come_.push_back(KeyOf(sheet, place.index, place.count, place.title));
   }
   if (!PrintsSheetPages()) return true;
+  if (laid_out != nullptr && laid_out->drawn) {
+    drawn_until_ = index + laid_out->drawn->pages;
+    return WriteDrawnPages(*laid_out->drawn);
+  }
+  if (index < drawn_until_) return true;
   return laid_out != nullptr ? DrawPage(laid_out->page) : DrawPage(LayOutPage(index, sheet));
 }
 
 bool PrintedWriter::Finish() {
   if (!Start(nullptr)) return false;
-  // Each key page is drawn once full: the pages of 10,000 keys never wait
-  // for each other.
-  if (!LayOutKeyPages(keys_to_come_, locale_,
-                      [&](const PrintedPage& page) { return DrawPage(page); })) {
-    return false;
-  }
+  if (PrintsSheetPages() && !SheetPagesDone()) return false;
+  if (!WriteKeyPages(keys_to_come_)) return false;
   keys_to_come_.clear();
   return EndDocument();
+}
+
+bool PrintedWriter::WriteKeyPages(std::span<const SheetKey> keys) {
+  // Each key page is drawn once full: the pages of 10,000 keys never wait
+  // for each other.
+  return LayOutKeyPages(keys, locale_, [&](const PrintedPage& page) { return DrawPage(page); });
 }
 
 }  // namespace tovak::page

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,20 @@ class PrintedWriter : public SheetWriter {
   virtual bool StartDocument(const Sheet* first) = 0;
   virtual bool DrawPage(const PrintedPage& page) = 0;
   virtual bool EndDocument() = 0;
+  // The pages of a batch the format drew ahead (its PrepareBatch), those of
+  // the sheet written now and of the batch's sheets after it: a format that
+  // draws batches takes them. False: the output or the drawing failed.
+  virtual bool WriteDrawnPages(const DrawnPages& drawn) {
+    (void)drawn;
+    return false;
+  }
+  // After the last sheet page, before the first key page.
+  virtual bool SheetPagesDone() { return true; }
+  // The key pages of `keys`, all the keys of the run; by default each laid
+  // out and drawn (DrawPage) in turn.
+  virtual bool WriteKeyPages(std::span<const SheetKey> keys);
+  // The keys of the sheets written so far.
+  std::span<const SheetKey> keys() const { return keys_to_come_; }
 
  private:
   bool Start(const Sheet* first);
@@ -51,6 +66,7 @@ class PrintedWriter : public SheetWriter {
   PageOptions options_;
   PageLocale locale_;
   bool started_ = false;
+  int drawn_until_ = 0;  // sheets before it are in pages drawn ahead
   std::vector<SheetKey> keys_to_come_;
 };
 

@@ -172,6 +172,30 @@ double KeyHeight(const SheetKey& keyed, const PageLocale& locale) {
   return KeyHeadingHeight(KeyHeadingOf(keyed, locale)) + chains + operations + kKeyGapMm;
 }
 
+namespace {
+
+// Whether a key of `height` goes to a new page, the page so far filled to
+// `top` (and begun: `started`).
+bool StartsPage(bool started, double top, double height) {
+  return started && top > 0 && top + height - kKeyGapMm > kPrintHeightMm;
+}
+
+}  // namespace
+
+std::vector<std::size_t> KeyPageStarts(std::span<const SheetKey> keys, const PageLocale& locale) {
+  std::vector<std::size_t> starts;
+  bool started = false;
+  double top = 0;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const double height = KeyHeight(keys[i], locale);
+    if (StartsPage(started, top, height)) top = 0;
+    if (top == 0) starts.push_back(i);
+    started = true;
+    top += height;
+  }
+  return starts;
+}
+
 bool LayOutKeyPages(std::span<const SheetKey> keys, const PageLocale& locale,
                     const std::function<bool(const PrintedPage&)>& draw) {
   PrintedPage page;
@@ -183,7 +207,7 @@ bool LayOutKeyPages(std::span<const SheetKey> keys, const PageLocale& locale,
   };
   for (const SheetKey& key : keys) {
     const double height = KeyHeight(key, locale);
-    if (started && top > 0 && top + height - kKeyGapMm > kPrintHeightMm) {
+    if (StartsPage(started, top, height)) {
       if (!finished()) return false;
       page = PrintedPage();
       top = 0;

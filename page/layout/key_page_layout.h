@@ -63,6 +63,10 @@ double KeyHeight(const SheetKey& key, const PageLocale& locale = {});
 // gives their labels and numbers.
 bool LayOutKeyPages(std::span<const SheetKey> keys, const PageLocale& locale,
                     const std::function<bool(const PrintedPage&)>& draw);
+// Where each of those pages begins: the index of its first key. The keys
+// from one page's first to another's lay out as the same pages alone.
+std::vector<std::size_t> KeyPageStarts(std::span<const SheetKey> keys,
+                                       const PageLocale& locale = {});
 // The same pages, all at once.
 std::vector<PrintedPage> LayOutKeyPages(std::span<const SheetKey> keys,
                                         const PageLocale& locale = {});

@@ -1,70 +1,21 @@
 #include "pdf/pdf_format.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
-#include <pango/pangocairo.h>
+#include <algorithm>
+#include <thread>
+#include <utility>
+#include <variant>
+#include <vector>
 
-#include <optional>
-#include <string>
-#include <string_view>
-
-#include "pdf/font_coverage.h"
-#include "pdf/page_glyphs.h"
-#include "pdf/set_texts.h"
-#include "title_text.h"
-#include "tovak/tovak.h"
+#include "layout/key_page_layout.h"
 
 namespace tovak::page {
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
-constexpr const char* kSansFamily = "DejaVu Sans";
-constexpr const char* kMonoFamily = "DejaVu Sans Mono";
 
-// The family fontconfig gives for `family`; another one when it is missing.
-std::string ResolvedFamily(PangoFontMap* map, PangoContext* context, const char* family) {
-  PangoFontDescription* wanted = pango_font_description_from_string(family);
-  PangoFont* font = pango_font_map_load_font(map, context, wanted);
-  pango_font_description_free(wanted);
-  if (font == nullptr) return {};
-  PangoFontDescription* found = pango_font_describe(font);
-  std::string name = pango_font_description_get_family(found) != nullptr
-                         ? pango_font_description_get_family(found)
-                         : "";
-  pango_font_description_free(found);
-  g_object_unref(font);
-  return name;
-}
-
-// Where a text of `width` whose line begins at `left` in its layout starts
-// (a right-to-left line may begin left of the layout's origin); the
-// differences made in this order, the order the position has always been
-// reckoned in.
-double AlignedX(const PrintedText& text, double width, double left) {
-  double x = text.x_mm - left;
-  if (text.align == TextAlign::kRight) x -= width;
-  if (text.align == TextAlign::kCenter) x -= width / 2;
-  return x;
-}
-
-// pango and cairo take only UTF-8, and cairo fails the whole document on
-// anything else (noncharacters included): what cannot be drawn (a byte that
-// is not UTF-8, a control, from a record of any origin) is shown as U+FFFD.
-// Hosts refuse such titles before this (title_text.h).
-std::string Displayable(std::string_view text) {
-  std::string shown;
-  shown.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = DrawableCharacterLength(text.substr(at));
-    if (length == 0) {
-      shown += "\xef\xbf\xbd";
-      ++at;
-    } else {
-      shown += text.substr(at, length);
-      at += length;
-    }
-  }
-  return shown;
+// Pages in each document of `total` pages (0: not known).
+std::size_t PagesInPart(std::size_t total) {
+  return std::max<std::size_t>(kFewestPagesInPart, (total + kPartsInRun - 1) / kPartsInRun);
 }
 
 }  // namespace
@@ -74,233 +25,158 @@ PaperSize PaperSizeOf(Paper paper) {
   return {210.0 * kPointsPerMm, 297.0 * kPointsPerMm};  // 595.3 x 841.9
 }
 
-struct PdfWriter::Drawing {
-  cairo_surface_t* surface = nullptr;
-  cairo_t* cr = nullptr;
-  PangoLayout* layout = nullptr;
-  PangoFontDescription* fonts[4] = {};  // by TextStyle
-  PaperSize paper{};
-  SetTexts texts;
-  PageGlyphs page_glyphs;
-  std::string shown;  // kept: no allocation per text
-  bool context_updated = false;
-
-  ~Drawing() {
-    texts.Clear();
-    for (PangoFontDescription* font : fonts) {
-      if (font != nullptr) pango_font_description_free(font);
-    }
-    if (layout != nullptr) g_object_unref(layout);
-    if (cr != nullptr) cairo_destroy(cr);
-    if (surface != nullptr) cairo_surface_destroy(surface);
-  }
-};
-
 PdfWriter::PdfWriter(PageOptions options, WritePiece write)
-    : PrintedWriter(std::move(options)), write_(std::move(write)) {}
+    : PrintedWriter(std::move(options)),
+      pool_(std::make_unique<FontMapPool>()),
+      join_(std::move(write)) {
+  setup_.paper = PaperSizeOf(this->options().paper.value_or(Paper::kA4));
+  setup_.sans_family = std::string(locale().language().sans_family);
+  setup_.creation_date = this->options().creation_date.value_or("");
+  // Keys alone: no sheet pages to draw ahead.
+  if (this->options().key != KeyMode::kOnly) {
+    batch_size_ = static_cast<int>(PagesInPart(static_cast<std::size_t>(this->options().total)));
+  }
+}
 
-// A document given up before its end is not finished: nothing more goes out.
-PdfWriter::~PdfWriter() {
-  write_failed_ = true;
-  drawing_.reset();
+PdfWriter::~PdfWriter() = default;
+
+void PdfWriter::PrepareThreads(int threads) {
+  if (!first_page_) return;
+  const int processors = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  // Each font map costs as much to load as a few pages to draw: no more
+  // than there are batches for other threads (the first is this thread's).
+  const int total = options().total;
+  const int batches = total > 0 ? (total + batch_size_ - 1) / batch_size_ - 1 : threads;
+  pool_->Add(std::min({threads, processors, std::max(1, batches)}), [&](PangoFontMap* map) {
+    PdfSetup setup = setup_;
+    setup.font_map = map;
+    PdfPages(setup).LoadFonts(*first_page_);
+  });
+  first_page_.reset();
+}
+
+PdfSetup PdfWriter::SetupForThreads() const {
+  PdfSetup setup = setup_;
+  setup.pool = pool_.get();
+  return setup;
 }
 
 bool PdfWriter::Failed(const std::string& what) {
-  if (error_.empty() && !write_failed_) error_ = what;
+  if (error_.empty() && !failed_) error_ = what;
+  failed_ = true;
+  drawing_.reset();
   return false;
 }
 
-bool PdfWriter::StartDocument(const Sheet* first) {
-  auto drawing = std::make_unique<Drawing>();
-  drawing->paper = PaperSizeOf(options().paper.value_or(Paper::kA4));
-  const auto write = [](void* closure, const unsigned char* data,
-                        unsigned int length) -> cairo_status_t {
-    auto* writer = static_cast<PdfWriter*>(closure);
-    if (writer->write_failed_ ||
-        !writer->write_(std::string_view(reinterpret_cast<const char*>(data), length))) {
-      writer->write_failed_ = true;
-      return CAIRO_STATUS_WRITE_ERROR;
-    }
-    return CAIRO_STATUS_SUCCESS;
-  };
-  drawing->surface = cairo_pdf_surface_create_for_stream(write, this, drawing->paper.width_pt,
-                                                         drawing->paper.height_pt);
-  if (cairo_surface_status(drawing->surface) != CAIRO_STATUS_SUCCESS) {
-    return Failed(std::string("cannot make the PDF: ") +
-                  cairo_status_to_string(cairo_surface_status(drawing->surface)));
+void PdfWriter::PrepareBatch(int first, std::span<MadeSheet> made) const {
+  const int sheets = static_cast<int>(made.size());
+  const bool whole = sheets == batch_size_ || first + sheets == options().total;
+  if (batch_size_ <= 1 || first % batch_size_ != 0 || !whole) return;
+  for (const MadeSheet& sheet : made) {
+    if (!std::holds_alternative<LaidOutSheet>(sheet)) return;
   }
-  const std::string title = Displayable(DocumentTitle(first));
-  cairo_pdf_surface_set_metadata(drawing->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
-  cairo_pdf_surface_set_metadata(drawing->surface, CAIRO_PDF_METADATA_CREATOR,
-                                 "tovak " TOVAK_VERSION_STRING);
-  // Cairo dates every document by the clock unless told a date; an empty
-  // one is no date at all.
-  cairo_pdf_surface_set_metadata(drawing->surface, CAIRO_PDF_METADATA_CREATE_DATE,
-                                 options().creation_date.value_or("").c_str());
-  drawing->cr = cairo_create(drawing->surface);
-  drawing->layout = pango_cairo_create_layout(drawing->cr);
-  PangoContext* context = pango_layout_get_context(drawing->layout);
-  // Glyphs at their true widths, not rounded to a device grid: the page
-  // layout reckons with the font's own advances.
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  pango_cairo_context_set_font_options(context, options);
-  cairo_font_options_destroy(options);
-  // Positions in user space are millimetres here: rounded to whole units,
-  // as pango does by default, letters would jump by up to half a millimetre.
-  pango_context_set_round_glyph_positions(context, FALSE);
+  PdfPages pages(SetupForThreads());
+  for (MadeSheet& sheet : made) {
+    if (!pages.Draw(std::get<LaidOutSheet>(sheet).page)) break;
+  }
+  DrawnPages drawn = pages.Finish();
+  drawn.pages = sheets;
+  // The pages are drawn: what waits for the writer is the document alone.
+  for (MadeSheet& sheet : made) std::get<LaidOutSheet>(sheet).page = PrintedPage{};
+  std::get<LaidOutSheet>(made.front()).drawn = std::move(drawn);
+}
 
-  for (const char* family : {kSansFamily, kMonoFamily}) {
-    if (ResolvedFamily(pango_cairo_font_map_get_default(), context, family) != family) {
-      return Failed(std::string("the PDF needs the font ") + family +
-                    ", which fontconfig does not find (Debian package fonts-dejavu-core)");
-    }
-  }
-  // The language's family list: DejaVu Sans, with the fonts of its script
-  // where it needs them.
-  const std::string sans(locale().language().sans_family);
-  const auto font = [](const char* family, PangoWeight weight) {
-    PangoFontDescription* description = pango_font_description_new();
-    pango_font_description_set_family(description, family);
-    pango_font_description_set_weight(description, weight);
-    return description;
-  };
-  drawing->fonts[static_cast<int>(TextStyle::kNumber)] = font(sans.c_str(), PANGO_WEIGHT_NORMAL);
-  drawing->fonts[static_cast<int>(TextStyle::kPlain)] = font(sans.c_str(), PANGO_WEIGHT_NORMAL);
-  drawing->fonts[static_cast<int>(TextStyle::kBold)] = font(sans.c_str(), PANGO_WEIGHT_BOLD);
-  drawing->fonts[static_cast<int>(TextStyle::kCode)] = font(kMonoFamily, PANGO_WEIGHT_NORMAL);
-  drawing_ = std::move(drawing);
+bool PdfWriter::StartDocument(const Sheet* first) {
+  title_ = Displayable(DocumentTitle(first));
+  if (const std::string missing = MissingFontFamily(); !missing.empty()) return Failed(missing);
   return true;
 }
 
-namespace {
-
-// Sets `text` in `layout` as the page prints it: in its style's font, and
-// on a right-to-left page read from the right unless it is a number or a
-// command, which read from the left wherever they stand.
-void SetText(PangoLayout* layout, PangoFontDescription* const fonts[], const PrintedText& text,
-             bool right_to_left) {
-  PangoFontDescription* font = fonts[static_cast<int>(text.style)];
-  pango_font_description_set_absolute_size(font, text.size_mm * PANGO_SCALE);
-  pango_layout_set_font_description(layout, font);
-  const bool left_to_right = text.style == TextStyle::kNumber || text.style == TextStyle::kCode;
-  if (right_to_left) {
-    pango_context_set_base_dir(pango_layout_get_context(layout),
-                               left_to_right ? PANGO_DIRECTION_LTR : PANGO_DIRECTION_RTL);
-    pango_layout_set_auto_dir(layout, left_to_right ? FALSE : TRUE);
-    pango_layout_context_changed(layout);
-  }
-  const std::string shown =
-      Displayable(text.style == TextStyle::kNumber ? NumberAsPrinted(text.text) : text.text);
-  pango_layout_set_text(layout, shown.data(), static_cast<int>(shown.size()));
+bool PdfWriter::Join(DrawnPages drawn) {
+  if (failed_) return false;
+  if (!drawn.error.empty()) return Failed(drawn.error);
+  joined_any_ = true;
+  if (join_.Add(drawn.bytes)) return true;
+  // An output that failed is the output's to tell.
+  if (join_.error().empty()) failed_ = true;
+  return Failed(join_.error());
 }
 
-// What a set text is found by, written to `shown`: the characters SetText
-// sets, before any is made displayable (texts that differ only there are
-// merely set twice).
-const std::string& Shown(const PrintedText& text, std::string& shown) {
-  if (text.style == TextStyle::kNumber) {
-    shown = NumberAsPrinted(text.text);
-  } else {
-    shown = text.text;
-  }
-  return shown;
+bool PdfWriter::EndDrawing() {
+  if (!drawing_) return !failed_;
+  DrawnPages drawn = drawing_->Finish();
+  drawing_.reset();
+  drawing_pages_ = 0;
+  return Join(std::move(drawn));
 }
-
-}  // namespace
 
 bool PdfWriter::DrawPage(const PrintedPage& page) {
-  if (!drawing_) return false;
-  Drawing& d = *drawing_;
-  // Every character of the page in a font that has it, before any of it is
-  // drawn: a box where a digit or a word should be is no sheet for a class.
-  // A text set before passed when it was first set.
-  d.texts.StartPage();
-  for (const PrintedText& text : page.texts) {
-    if (d.texts.Find(text.style, text.size_mm, page.right_to_left, Shown(text, d.shown)) !=
-        nullptr) {
-      continue;
-    }
-    SetText(d.layout, d.fonts, text, page.right_to_left);
-    const char* shown = pango_layout_get_text(d.layout);
-    if (const std::optional<char32_t> missing = FirstMissingCharacter(d.layout, shown)) {
-      return Failed("no installed font has " + CharacterName(*missing) +
-                    ", which the PDF would show (Debian package " +
-                    std::string(FontPackageFor(*missing)) + ")");
-    }
-  }
-  cairo_t* cr = d.cr;
-  cairo_save(cr);
-  // Millimetres from the printable area's top left corner, the area in the
-  // middle of the paper.
-  cairo_scale(cr, kPointsPerMm, kPointsPerMm);
-  cairo_translate(cr, (d.paper.width_pt / kPointsPerMm - kPrintWidthMm) / 2,
-                  (d.paper.height_pt / kPointsPerMm - kPrintHeightMm) / 2);
-  // Every page has the same transformation, so the context takes it once:
-  // taking it again marks the context changed, and every set text would be
-  // set anew.
-  if (!d.context_updated) {
-    pango_cairo_update_layout(cr, d.layout);
-    d.context_updated = true;
-  }
-  cairo_set_source_rgb(cr, 0, 0, 0);
+  if (failed_) return false;
+  if (!drawing_) drawing_ = std::make_unique<PdfPages>(setup_);
+  if (!drawing_->Draw(page)) return EndDrawing();
+  // The fonts other threads will need: those of the first page.
+  if (!first_page_ && !joined_any_ && drawing_pages_ == 0) first_page_ = page;
+  ++drawing_pages_;
+  if (drawing_pages_ == batch_size_) return EndDrawing();
+  return true;
+}
 
-  for (const PrintedRule& rule : page.rules) {
-    cairo_rectangle(cr, rule.x_mm, rule.y_mm - rule.thickness_mm / 2, rule.width_mm,
-                    rule.thickness_mm);
-    cairo_fill(cr);
+bool PdfWriter::WriteDrawnPages(const DrawnPages& drawn) {
+  // Batches come whole: nothing of an earlier one is still being drawn.
+  if (!EndDrawing()) return false;
+  return Join(drawn);
+}
+
+bool PdfWriter::SheetPagesDone() { return EndDrawing(); }
+
+int PdfWriter::FinishParts() {
+  key_parts_planned_ = true;
+  key_parts_.clear();
+  const std::span<const SheetKey> all = keys();
+  const std::vector<std::size_t> starts = KeyPageStarts(all, locale());
+  const std::size_t per_part = PagesInPart(starts.size());
+  for (std::size_t page = 0; page < starts.size(); page += per_part) {
+    const std::size_t next = page + per_part;
+    key_parts_.push_back({starts[page], next < starts.size() ? starts[next] : all.size()});
   }
-  cairo_set_line_width(cr, 0.3);
-  for (const PrintedBox& box : page.boxes) {
-    cairo_rectangle(cr, box.x_mm, box.y_mm, box.width_mm, box.height_mm);
-    cairo_stroke(cr);
-  }
-  for (const PrintedText& text : page.texts) {
-    const SetTexts::Set* set =
-        d.texts.Find(text.style, text.size_mm, page.right_to_left, Shown(text, d.shown));
-    if (set == nullptr) {
-      SetText(d.layout, d.fonts, text, page.right_to_left);
-      set = &d.texts.Add(d.layout);
-    }
-    const double x = AlignedX(text, set->width, set->left);
-    if (!set->drawable) {
-      // Drawn by pango, after what waits.
-      d.page_glyphs.Draw(cr);
-      SetText(d.layout, d.fonts, text, page.right_to_left);
-      cairo_move_to(cr, x, text.baseline_mm - set->baseline);
-      pango_cairo_show_layout(cr, d.layout);
-      continue;
-    }
-    // The origin as pango takes it: cairo's current point, which cairo keeps
-    // in fixed point (1/256 of a point), not the position asked for.
-    cairo_move_to(cr, x, text.baseline_mm - set->baseline);
-    double origin_x = 0;
-    double origin_top = 0;
-    cairo_get_current_point(cr, &origin_x, &origin_top);
-    d.page_glyphs.Add(cr, *set, origin_x, origin_top);
-  }
-  cairo_new_path(cr);
-  d.page_glyphs.Draw(cr);
-  cairo_restore(cr);
-  cairo_show_page(cr);
-  if (write_failed_) return false;
-  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
-    return Failed(std::string("cannot draw the PDF: ") + cairo_status_to_string(cairo_status(cr)));
+  key_parts_drawn_.assign(key_parts_.size(), std::nullopt);
+  return static_cast<int>(key_parts_.size());
+}
+
+DrawnPages PdfWriter::DrawKeys(KeyPart part) const {
+  PdfPages pages(SetupForThreads());
+  LayOutKeyPages(keys().subspan(part.first, part.end - part.first), locale(),
+                 [&](const PrintedPage& page) { return pages.Draw(page); });
+  return pages.Finish();
+}
+
+void PdfWriter::PrepareFinishPart(int part) {
+  const auto at = static_cast<std::size_t>(part);
+  key_parts_drawn_[at] = DrawKeys(key_parts_[at]);
+}
+
+// The keys are those FinishParts parted.
+bool PdfWriter::WriteKeyPages(std::span<const SheetKey> /*keys*/) {
+  if (!key_parts_planned_) FinishParts();
+  for (std::size_t part = 0; part < key_parts_.size(); ++part) {
+    std::optional<DrawnPages>& drawn = key_parts_drawn_[part];
+    if (!Join(drawn ? std::move(*drawn) : DrawKeys(key_parts_[part]))) return false;
+    drawn.reset();
   }
   return true;
 }
 
 bool PdfWriter::EndDocument() {
-  if (!drawing_) return false;
-  cairo_surface_finish(drawing_->surface);
-  const cairo_status_t status = cairo_surface_status(drawing_->surface);
-  drawing_.reset();
-  if (write_failed_) return false;
-  if (status != CAIRO_STATUS_SUCCESS) {
-    return Failed(std::string("cannot finish the PDF: ") + cairo_status_to_string(status));
+  if (!EndDrawing()) return false;
+  // No page at all: still a document.
+  if (!joined_any_) {
+    drawing_ = std::make_unique<PdfPages>(setup_);
+    if (!EndDrawing()) return false;
   }
-  return true;
+  if (join_.Finish(title_)) return true;
+  // An output that failed is the output's to tell.
+  if (join_.error().empty()) failed_ = true;
+  return Failed(join_.error());
 }
 
 }  // namespace tovak::page

@@ -227,6 +227,24 @@ command=$(pdftotext -f 6 -l 6 -layout "$school" - |
 (cd "$work/school" && tovak() { "$tovak" "$@"; } && eval "$command")
 check "[[ -f '$work/school/week-seed505.pdf' ]] && diff <(page_words '$school' 6 | sort) <(page_words '$work/school/week-seed505.pdf' 1 | sort) >/dev/null" "the reprint '$command' of the 5C page differs"
 
+# --- a long run, its pages drawn in batches on several threads -------------
+# 40 sheets make three batches: each page in seed order, the keys after
+# them as the keys alone print, and the same bytes on one thread or several.
+# (The same file name: the reprint lines name it.)
+mkdir -p "$work/long1" "$work/long6"
+(cd "$work/long1" && "$tovak" 7 --seed 300 --count 40 --jobs 1 -o long.pdf)
+(cd "$work/long6" && "$tovak" 7 --seed 300 --count 40 --jobs 6 -o long.pdf)
+"$tovak" 7 --seed 300 --count 40 --key only -o "$work/long-keys.pdf"
+check "cmp -s '$work/long1/long.pdf' '$work/long6/long.pdf'" "40 sheets on 1 and on 6 threads differ"
+long_keys=$(pages_of "$work/long-keys.pdf")
+check "[[ \$(pages_of '$work/long6/long.pdf') -eq \$((40 + long_keys)) ]]" "40 sheets and their keys: $(pages_of "$work/long6/long.pdf") pages, keys alone $long_keys"
+out_of_order=""
+for ((page = 1; page <= 40; page++)); do
+  grep -qx "$((300 + page - 1))" <(page_words "$work/long6/long.pdf" "$page") || out_of_order+=" $page"
+done
+check "[[ -z '$out_of_order' ]]" "pages without their seed in order:$out_of_order"
+check "diff <(pdftotext -f 41 '$work/long6/long.pdf' -) <(pdftotext '$work/long-keys.pdf' -) >/dev/null" "the keys after 40 sheets differ from the keys alone"
+
 # --- the same command, the same bytes ---------------------------------------
 mkdir -p "$work/again1" "$work/again2"
 (cd "$work/again1" && "$tovak" 3,5 --seed 77 --count 2 -o week.pdf)

@@ -13,6 +13,7 @@
 #include "format_writer.h"
 #include "formats/json_format.h"
 #include "made_sheets.h"
+#include "pdf/pdf_format.h"
 #include "pipeline/seeds.h"
 #include "record_fixtures.h"
 #include "run_options.h"
@@ -37,6 +38,8 @@ Sheet GoldenSheet(int level, uint32_t seed) {
 
 // Golden sheets of seeds 1, 2, 3... in the form `content` asks for, noting in
 // `log` when each is made.
+constexpr int kGoldenSeeds = 20;
+
 class LoggingSource final : public SheetSource {
  public:
   LoggingSource(int count, std::vector<std::string>& log, SheetContent content)
@@ -44,7 +47,8 @@ class LoggingSource final : public SheetSource {
   int count() const override { return count_; }
   MadeSheet Make(int index) const override {
     log_.push_back("make " + std::to_string(index));
-    const auto seed = static_cast<uint32_t>(index + 1);
+    // The golden sheets' seeds, again from the first after the last.
+    const auto seed = static_cast<uint32_t>(index % kGoldenSeeds + 1);
     if (content_ == SheetContent::kLibraryText) return GoldenText(kLevel, seed);
     return GoldenSheet(kLevel, seed);
   }
@@ -143,10 +147,11 @@ TEST(SheetStream, EachSheetIsWrittenBeforeTheNextIsMade) {
   }
 }
 
-// Cairo writes each page out as it is finished: the PDF of a long run
-// arrives while the run goes on.
-TEST(SheetStream, PdfPagesGoOutAsTheirSheetsAreMade) {
-  constexpr int kCount = 4;
+// The PDF's pages go out a batch at a time: the PDF of a long run arrives
+// while the run goes on.
+TEST(SheetStream, PdfPagesGoOutAsTheirBatchesAreMade) {
+  constexpr int kBatch = page::kFewestPagesInPart;
+  constexpr int kCount = 2 * kBatch + 3;
   std::vector<std::string> log;
   std::string output;
   const auto writer =
@@ -155,24 +160,26 @@ TEST(SheetStream, PdfPagesGoOutAsTheirSheetsAreMade) {
         output += piece;
         return true;
       });
+  ASSERT_EQ(writer->batch_size(), kBatch);
   const LoggingSource source(kCount, log, writer->content());
   ASSERT_TRUE(StreamSheets(source, *writer, [] { return true; }));
   for (int i = 0; i + 1 < kCount; ++i) {
     const auto made = std::find(log.begin(), log.end(), "make " + std::to_string(i));
     const auto next = std::find(log.begin(), log.end(), "make " + std::to_string(i + 1));
     ASSERT_NE(made, log.end());
-    EXPECT_NE(std::find(made, next, "write"), next) << "nothing written for sheet " << i;
+    const bool written = std::find(made, next, "write") != next;
+    EXPECT_EQ(written, (i + 1) % kBatch == 0) << "sheet " << i;
   }
   EXPECT_EQ(output.rfind("%PDF-", 0), 0u);
   EXPECT_NE(output.find("%%EOF"), std::string::npos);
 
-  // An output that fails stops the run within a sheet or two.
+  // An output that fails stops the run at the end of a batch.
   log.clear();
   const auto failing = WriterForRun(testing::RunOptions(Format::kPdf, kCount),
                                     [](std::string_view) { return false; });
   EXPECT_FALSE(
       StreamSheets(LoggingSource(kCount, log, failing->content()), *failing, [] { return true; }));
-  EXPECT_LE(log.size(), 2u);
+  EXPECT_EQ(log.size(), static_cast<std::size_t>(kBatch));
 }
 
 TEST(SheetStream, StopsMakingSheetsOnceTheOutputFails) {

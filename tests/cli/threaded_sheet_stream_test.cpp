@@ -7,8 +7,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <new>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -153,6 +156,110 @@ TEST(ThreadedSheetStream, AThreadShortOfMemoryLeavesItsSheetsToTheWriter) {
   }
 }
 
+// Prepares sheets by batches of kBatch: each sheet's Prepare, then each
+// whole batch's PrepareBatch, mark what reaches the writer.
+class BatchingWriter final : public SheetWriter {
+ public:
+  static constexpr int kBatch = 8;
+  int batch_size() const override { return kBatch; }
+  void Prepare(int /*index*/, MadeSheet& made) const override {
+    std::get<std::string>(made) += " prepared";
+  }
+  void PrepareBatch(int first, std::span<MadeSheet> made) const override {
+    for (MadeSheet& sheet : made) {
+      std::get<std::string>(sheet) +=
+          " in batch " + std::to_string(first) + "+" + std::to_string(made.size());
+    }
+  }
+  bool WriteSheet(int index, const MadeSheet& made) override {
+    log.push_back(std::to_string(index) + ":" + std::get<std::string>(made));
+    return true;
+  }
+  std::vector<std::string> log;
+};
+
+// Sheet i reads "sheet i"; sheet `waiting` is not finished before sheet
+// `waiting` + 1 is made (or a long time has passed, noted): a thread that
+// made a whole batch alone would wait for itself.
+class WaitingSource final : public SheetSource {
+ public:
+  WaitingSource(int count, int waiting) : count_(count), waiting_(waiting) {}
+  int count() const override { return count_; }
+  MadeSheet Make(int index) const override {
+    std::unique_lock lock(mutex_);
+    if (index == waiting_) {
+      waited_in_vain_ =
+          !next_made_.wait_for(lock, std::chrono::seconds(20), [&] { return next_was_made_; });
+    }
+    if (index == waiting_ + 1) {
+      next_was_made_ = true;
+      next_made_.notify_all();
+    }
+    return "sheet " + std::to_string(index);
+  }
+  bool waited_in_vain() const {
+    const std::lock_guard lock(mutex_);
+    return waited_in_vain_;
+  }
+
+ private:
+  int count_;
+  int waiting_;
+  mutable std::mutex mutex_;
+  mutable std::condition_variable next_made_;
+  mutable bool next_was_made_ = false;
+  mutable bool waited_in_vain_ = false;
+};
+
+// The sheets of a batch are made by any threads, one at a time; the batch
+// is prepared once, whole, before the writer gets any of it. The first
+// batch holds the sheet written before the threads start: it goes as made.
+TEST(ThreadedSheetStream, BatchesAreMadeByAllThreadsAndPreparedWhole) {
+  constexpr int kCount = 45;  // the last batch short
+  const WaitingSource source(kCount, BatchingWriter::kBatch + 2);
+  BatchingWriter writer;
+  ASSERT_TRUE(StreamSheetsOnThreads(
+      source, writer, [] { return true; }, 4));
+  EXPECT_FALSE(source.waited_in_vain()) << "a batch's sheets were made one after another";
+  ASSERT_EQ(writer.log.size(), static_cast<std::size_t>(kCount));
+  EXPECT_EQ(writer.log[0], "0:sheet 0");
+  for (int i = 1; i < kCount; ++i) {
+    std::string expected = std::to_string(i) + ":sheet " + std::to_string(i) + " prepared";
+    if (const int first = i / BatchingWriter::kBatch * BatchingWriter::kBatch; first > 0) {
+      const int size = std::min(BatchingWriter::kBatch, kCount - first);
+      expected += " in batch " + std::to_string(first) + "+" + std::to_string(size);
+    }
+    EXPECT_EQ(writer.log[i], expected);
+  }
+}
+
+// A thread short of memory leaves its sheet to the writer: that sheet's
+// batch is then not prepared whole, and its other sheets go as made.
+TEST(ThreadedSheetStream, ABatchWithASheetLeftToTheWriterGoesSheetBySheet) {
+  constexpr int kCount = 60;
+  for (int every : {7, 1}) {
+    const ShortOfMemorySource source(kCount, every, std::this_thread::get_id());
+    BatchingWriter writer;
+    ASSERT_TRUE(StreamSheetsOnThreads(
+        source, writer, [] { return true; }, 4))
+        << every;
+    ASSERT_EQ(writer.log.size(), static_cast<std::size_t>(kCount)) << every;
+    for (int first = 0; first < kCount; first += BatchingWriter::kBatch) {
+      const int end = std::min(kCount, first + BatchingWriter::kBatch);
+      int in_batch = 0;
+      for (int i = first; i < end; ++i) {
+        const std::string& line = writer.log[static_cast<std::size_t>(i)];
+        EXPECT_EQ(line.rfind(std::to_string(i) + ":sheet " + std::to_string(i), 0), 0u) << line;
+        in_batch += line.find(" in batch ") != std::string::npos ? 1 : 0;
+        if (i % every == 0) {
+          EXPECT_EQ(line.find(" prepared"), std::string::npos) << line;
+        }
+      }
+      EXPECT_TRUE(in_batch == 0 || in_batch == end - first) << "batch " << first;
+    }
+  }
+}
+
 TEST(ThreadedSheetStream, LibrarySheetsMatchOneThreadForEveryFormat) {
   for (Format format : {Format::kText, Format::kJson, Format::kTerminal, Format::kHtml}) {
     std::string outputs[2];
@@ -169,6 +276,33 @@ TEST(ThreadedSheetStream, LibrarySheetsMatchOneThreadForEveryFormat) {
     }
     EXPECT_FALSE(outputs[0].empty());
     EXPECT_EQ(outputs[0], outputs[1]) << static_cast<int>(format);
+  }
+}
+
+// The PDF's pages are drawn in batches on the threads that make the sheets
+// (the first batch, and the sheets of a thread that stops, on the writer's),
+// its keys on the finish's threads: the document is the same on any number
+// of threads, and a run of 1 to 3 batches with or without keys keeps every
+// page in order.
+TEST(ThreadedSheetStream, PdfIsTheSameOnAnyNumberOfThreads) {
+  for (const int count : {5, 37}) {
+    for (const KeyMode key : {KeyMode::kAfter, KeyMode::kNone}) {
+      std::string outputs[3];
+      const int jobs[3] = {1, 3, 8};
+      for (int run = 0; run < 3; ++run) {
+        const auto writer = WriterForRun(testing::RunOptions(Format::kPdf, count, key, 2),
+                                         [&](std::string_view piece) {
+                                           outputs[run] += piece;
+                                           return true;
+                                         });
+        const LevelSheetSource source({2}, 77, count, writer->content());
+        ASSERT_TRUE(StreamSheetsOnThreads(
+            source, *writer, [] { return true; }, jobs[run]));
+      }
+      ASSERT_EQ(outputs[0].rfind("%PDF-", 0), 0u);
+      EXPECT_EQ(outputs[0], outputs[1]) << count;
+      EXPECT_EQ(outputs[0], outputs[2]) << count;
+    }
   }
 }
 
