@@ -249,6 +249,12 @@ bool StreamSheetsOnThreads(const SheetSource& source, SheetWriter& writer,
                            const std::function<bool()>& sheet_written, int jobs,
                            const ThreadStarter& start) {
   const int count = source.count();
+  // Pages drawn on the threads take the graphics libraries' memory there,
+  // and those libraries end the process when an allocation fails. Threads
+  // started until the address space runs out would leave them none: a
+  // writer that draws on the threads gets no more of them than twice the
+  // processors, which keeps every processor busy through the waits.
+  if (writer.batch_size() > 1) jobs = std::min(jobs, 2 * DefaultJobs());
   jobs = std::min(jobs, count);
   if (jobs <= 1) return StreamSheets(source, writer, sheet_written);
 
