@@ -12,7 +12,8 @@
 #include <vector>
 
 // Pango's, declared as pango does: hosts of the writer see no pango header.
-using PangoFontMap = struct _PangoFontMap;
+// The reserved name is pango's own.
+using PangoFontMap = struct _PangoFontMap;  // NOLINT(bugprone-reserved-identifier)
 
 namespace tovak::page {
 

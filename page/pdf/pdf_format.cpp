@@ -92,7 +92,7 @@ bool PdfWriter::StartDocument(const Sheet* first) {
   return true;
 }
 
-bool PdfWriter::Join(DrawnPages drawn) {
+bool PdfWriter::Join(const DrawnPages& drawn) {
   if (failed_) return false;
   if (!drawn.error.empty()) return Failed(drawn.error);
   joined_any_ = true;
@@ -107,7 +107,7 @@ bool PdfWriter::EndDrawing() {
   DrawnPages drawn = drawing_->Finish();
   drawing_.reset();
   drawing_pages_ = 0;
-  return Join(std::move(drawn));
+  return Join(drawn);
 }
 
 bool PdfWriter::DrawPage(const PrintedPage& page) {
@@ -160,7 +160,7 @@ bool PdfWriter::WriteKeyPages(std::span<const SheetKey> /*keys*/) {
   if (!key_parts_planned_) FinishParts();
   for (std::size_t part = 0; part < key_parts_.size(); ++part) {
     std::optional<DrawnPages>& drawn = key_parts_drawn_[part];
-    if (!Join(drawn ? std::move(*drawn) : DrawKeys(key_parts_[part]))) return false;
+    if (!(drawn ? Join(*drawn) : Join(DrawKeys(key_parts_[part])))) return false;
     drawn.reset();
   }
   return true;

@@ -62,7 +62,7 @@ class PdfWriter final : public PrintedWriter {
   DrawnPages DrawKeys(KeyPart part) const;
   PdfSetup SetupForThreads() const;
   bool Failed(const std::string& what);
-  bool Join(DrawnPages drawn);
+  bool Join(const DrawnPages& drawn);
   // The document this thread draws pages into, finished and joined.
   bool EndDrawing();
 
