@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <type_traits>
 #include <utility>
 
 #include "frame/counted_swaps.h"
@@ -12,30 +11,10 @@ namespace {
 
 constexpr int kSplitTailFrom = 20;
 
-// Calls `use` with what draws below `span` are reduced by: for the spans of
-// the chain levels a constant, whose remainder the compiler makes a multiply
-// and a subtraction with no run-time divisor to load or construct; for any
-// other span a DrawBound. Both reduce a draw to the same value.
+// The spans the chain levels draw positions below.
 template <typename Use>
 TOVAK_SHUFFLE_INLINE void WithBound(int32_t span, Use use) {
-  switch (span) {
-    case 5:
-      return use(std::integral_constant<int32_t, 5>{});
-    case 9:
-      return use(std::integral_constant<int32_t, 9>{});
-    case 10:
-      return use(std::integral_constant<int32_t, 10>{});
-    case 18:
-      return use(std::integral_constant<int32_t, 18>{});
-    case 20:
-      return use(std::integral_constant<int32_t, 20>{});
-    case 25:
-      return use(std::integral_constant<int32_t, 25>{});
-    case 30:
-      return use(std::integral_constant<int32_t, 30>{});
-    default:
-      return use(DrawBound(span));
-  }
+  WithConstantSize<5, 9, 10, 18, 20, 25, 30>(span, use);
 }
 
 // The pools before any draw, one table per way of starting: every attempt

@@ -10,55 +10,26 @@
 namespace tovak {
 namespace {
 
-// Inlined into each case of Shuffle, so that a constant count there makes
-// the division of every draw a cheap one.
-TOVAK_SHUFFLE_INLINE void ShuffleCells(RandomSource& random, const DigitGridProfile& profile,
-                                       int32_t* cells, int32_t count) {
-  if (profile.every_try_counts) {
-    SwapEveryTry(random, cells, count, profile.swaps);
-  } else {
-    SwapDifferentPositions(random, cells, count, profile.swaps);
-  }
-}
-
-// The shuffle divides by the cell count at every draw: the grid sizes of the
-// levels are spelled out as constants so that those divisions are cheap.
+// The shuffle divides by the cell count at every draw, and the random
+// cells by their span: the levels' grid sizes (70 at levels 5 and 8, 60 at
+// 6, 50 at 7 and 9, 30 at 10) and spans (10, 9 at level 10, 7 at level 8)
+// are constants so that those divisions are cheap.
 void Shuffle(RandomSource& random, const DigitGridProfile& profile, int32_t* cells, int count) {
-  switch (count) {
-    case 70:  // levels 5 and 8
-      return ShuffleCells(random, profile, cells, 70);
-    case 60:  // level 6
-      return ShuffleCells(random, profile, cells, 60);
-    case 50:  // levels 7 and 9
-      return ShuffleCells(random, profile, cells, 50);
-    case 30:  // level 10
-      return ShuffleCells(random, profile, cells, 30);
-    default:
-      return ShuffleCells(random, profile, cells, count);
-  }
+  WithConstantSize<70, 60, 50, 30>(count, [&](auto size) {
+    if (profile.every_try_counts) {
+      SwapEveryTry(random, cells, size, profile.swaps);
+    } else {
+      SwapDifferentPositions(random, cells, size, profile.swaps);
+    }
+  });
 }
 
-template <typename Bound>
-TOVAK_SHUFFLE_INLINE void DrawCells(RandomSource& random, const DigitGridProfile& profile,
-                                    Bound span, DigitGrid& grid) {
-  for (int i = 0; i < profile.random_cells; ++i) {
-    grid.cell[grid.random_at[i]] = profile.random_low + random.Below(span);
-  }
-}
-
-// The random cells' digits, the levels' spans as constants so that no draw
-// divides; any other span by a multiply and a shift.
 void DrawRandomCells(RandomSource& random, const DigitGridProfile& profile, DigitGrid& grid) {
-  switch (profile.random_span) {
-    case 10:  // levels 5, 6, 7 and 9
-      return DrawCells(random, profile, 10, grid);
-    case 9:  // level 10
-      return DrawCells(random, profile, 9, grid);
-    case 7:  // level 8
-      return DrawCells(random, profile, 7, grid);
-    default:
-      return DrawCells(random, profile, DrawBound(profile.random_span), grid);
-  }
+  WithConstantSize<10, 9, 7>(profile.random_span, [&](auto span) {
+    for (int i = 0; i < profile.random_cells; ++i) {
+      grid.cell[grid.random_at[i]] = profile.random_low + random.Below(span);
+    }
+  });
 }
 
 void Lay(const DigitGridProfile& profile, DigitGrid& grid) {

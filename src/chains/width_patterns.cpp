@@ -34,41 +34,20 @@ const LevelPatterns& PatternsOf(int level) {
   }
 }
 
-namespace {
-
-// Inlined into each case below, so that a table size known as a constant
-// makes the reduction of every draw a cheap one.
-template <typename Bound>
-TOVAK_SHUFFLE_INLINE void DrawPicks(RandomSource& random, Bound bound,
-                                    int (&picks)[kSectionQuestions]) {
-  // No branch on a refused draw: its pick is written and overwritten by the
-  // next draw. Chain 0 refuses nothing, since no pick equals -1.
-  int before = -1;
-  for (int q = 0; q < kSectionQuestions;) {
-    const int p = random.Below(bound);
-    picks[q] = p;
-    q += static_cast<int>(p != before);
-    before = p;
-  }
-}
-
-}  // namespace
-
 void DrawPatternPicks(RandomSource& random, int table_size, int (&picks)[kSectionQuestions]) {
-  // The levels' table sizes as constants; any other size by a multiply and
-  // a shift in place of a division per draw.
-  switch (table_size) {
-    case 4:  // level 9
-      return DrawPicks(random, 4, picks);
-    case 6:  // level 8
-      return DrawPicks(random, 6, picks);
-    case 40:  // levels 6 and 7
-      return DrawPicks(random, 40, picks);
-    case 48:  // level 5
-      return DrawPicks(random, 48, picks);
-    default:
-      return DrawPicks(random, DrawBound(table_size), picks);
-  }
+  // The levels' table sizes (4 at level 9, 6 at 8, 40 at 6 and 7, 48 at 5)
+  // as constants, so that no draw divides. No branch on a refused draw: its
+  // pick is written and overwritten by the next draw. Chain 0 refuses
+  // nothing, since no pick equals -1.
+  WithConstantSize<4, 6, 40, 48>(table_size, [&](auto size) {
+    int before = -1;
+    for (int q = 0; q < kSectionQuestions;) {
+      const int p = random.Below(size);
+      picks[q] = p;
+      q += static_cast<int>(p != before);
+      before = p;
+    }
+  });
 }
 
 }  // namespace tovak

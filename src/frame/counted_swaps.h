@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "frame/random_source.h"
@@ -28,6 +29,18 @@
 #endif
 
 namespace tovak {
+
+// Calls `use(size)` with `size` as a compile-time constant when it is one of
+// `Sizes` (the sizes the levels draw below), else with its run-time value.
+// Inlined, so each constant gets a copy of `use` in which every draw reduced
+// by it takes a multiply and a shift instead of a division; both reduce a
+// draw to the same value.
+template <int32_t... Sizes, typename Use>
+TOVAK_SHUFFLE_INLINE void WithConstantSize(int32_t size, Use use) {
+  if (!((size == Sizes && (use(std::integral_constant<int32_t, Sizes>{}), true)) || ...)) {
+    use(size);
+  }
+}
 
 // The one loop behind the three rules: tries until `swaps` have counted;
 // `counts(a, b)` says whether a try counts, and `exchange(a, b)` makes it.
