@@ -27,22 +27,10 @@ inline constexpr std::array<int32_t, kMaxPoolDigits> kCyclicDigits = [] {
 // unsigned arithmetic; other sizes build theirs at run time.
 TOVAK_SHUFFLE_INLINE void Exchange(RandomSource& random, int32_t* digits, int32_t size,
                                    int32_t swaps) {
-  switch (size) {
-    case 52:  // level 1 products
-      return ExchangeDifferentPositions(random, digits, DrawBound(52), swaps);
-    case 46:  // level 2 products, level 1 quotients
-      return ExchangeDifferentPositions(random, digits, DrawBound(46), swaps);
-    case 45:  // level 2 quotients
-      return ExchangeDifferentPositions(random, digits, DrawBound(45), swaps);
-    case 42:  // level 3 products
-      return ExchangeDifferentPositions(random, digits, DrawBound(42), swaps);
-    case 36:  // levels 3 to 5
-      return ExchangeDifferentPositions(random, digits, DrawBound(36), swaps);
-    case 27:  // level 6
-      return ExchangeDifferentPositions(random, digits, DrawBound(27), swaps);
-    default:
-      return ExchangeDifferentPositions(random, digits, DrawBound(size), swaps);
-  }
+  // 52: level 1 products; 46: level 2 products, level 1 quotients; 45: level
+  // 2 quotients; 42: level 3 products; 36: levels 3 to 5; 27: level 6.
+  WithConstantSize<52, 46, 45, 42, 36, 27>(
+      size, [&](auto n) { ExchangeDifferentPositions(random, digits, DrawBound(n), swaps); });
 }
 
 }  // namespace digit_pool_detail
