@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/generator_state.h"
+#include "frame/random_blocks.h"
 #include "sheet_helpers.h"
 
 namespace tovak {
@@ -129,6 +130,52 @@ TEST(RandomSource, BelowIfDrawsOnlyWhenTaken) {
     ASSERT_EQ(conditional.draws(), plain.draws()) << i;
   }
   EXPECT_EQ(conditional.Next32(), plain.Next32());
+}
+
+// The values come in blocks; whichever way a block is made, it must hold the
+// serial generator's values, and the values, the count and a copy must run
+// on across the blocks' edges as if there were none.
+std::vector<uint32_t> SerialValues(uint64_t state, int n) {
+  std::vector<uint32_t> values;
+  for (int i = 0; i < n; ++i) {
+    values.push_back(RandomSource::Output(state));
+    state = RandomSource::Step(state);
+  }
+  return values;
+}
+
+TEST(RandomBlocks, BothFillsGiveTheSerialValues) {
+  for (const uint64_t state :
+       {uint64_t{0}, uint64_t{1}, uint64_t{0x853c49e6748fea9bULL}, ~uint64_t{0}}) {
+    const std::vector<uint32_t> serial = SerialValues(state, RandomSource::kBlock);
+    std::vector<uint32_t> lanes(RandomSource::kBlock);
+    FillBlockInLanes(state, lanes.data());
+    EXPECT_EQ(lanes, serial);
+    std::vector<uint32_t> vector(RandomSource::kBlock);
+    if (FillBlockInVector(state, vector.data())) {
+      EXPECT_EQ(vector, serial);
+    }
+  }
+}
+
+TEST(RandomBlocks, ValuesCountsAndCopiesRunAcrossBlockEdges) {
+  RandomSource r;
+  r.Seed(5);
+  // Seeding steps from 0, adds the seed and steps again.
+  const int n = 5 * RandomSource::kBlock + 3;
+  const std::vector<uint32_t> serial =
+      SerialValues(RandomSource::Step(RandomSource::Step(0) + 5), n);
+  const int copied_at = 2 * RandomSource::kBlock - 2;
+  RandomSource copy;
+  for (int i = 0; i < n; ++i) {
+    ASSERT_EQ(r.Next32(), serial[static_cast<std::size_t>(i)]) << i;
+    ASSERT_EQ(r.draws(), static_cast<uint64_t>(i) + 1);
+    if (i == copied_at) copy = r;
+  }
+  for (int i = copied_at + 1; i < n; ++i) {
+    ASSERT_EQ(copy.Next32(), serial[static_cast<std::size_t>(i)]) << i;
+  }
+  EXPECT_EQ(copy.draws(), static_cast<uint64_t>(n));
 }
 
 }  // namespace

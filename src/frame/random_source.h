@@ -5,6 +5,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 namespace tovak {
@@ -40,23 +41,32 @@ class DrawBound {
   uint64_t multiplier_;
 };
 
+// The values come a block at a time: a block of successive outputs is made
+// in one pass, where several steps of the generator run side by side (each
+// lane jumps ahead by the block's lane count), and each draw then only reads
+// the next one. A draw in the generators' loops no longer waits on the step
+// before it, and the steps cost a fraction of their serial form. The values
+// and their order are those of the serial generator, one step per value.
 class RandomSource {
  public:
+  static constexpr int kBlock = 64;  // values made at a time
+
   // Stream 54, seeded as PCG32's own reference code seeds a stream, so that
   // its reference outputs hold here too (the tests check seed 42).
   void Seed(uint32_t seed) {
     state_ = 0;
-    inc_ = (uint64_t{54} << 1) | 1u;
-    Next32();
+    state_ = Step(state_);
     state_ += seed;
-    Next32();
+    state_ = Step(state_);
     origin_ = state_;
+    next_ = kBlock;
   }
 
   uint32_t Next32() {
-    const uint64_t old = state_;
-    state_ = old * kMultiplier + inc_;
-    return Output(old);
+    if (next_ == kBlock) [[unlikely]] {
+      Refill();
+    }
+    return block_[next_++];
   }
 
   // One draw: the top 31 bits of the next value, 0 to 2^31 - 1.
@@ -69,25 +79,26 @@ class RandomSource {
 
   // Below(bound) when `take` holds, else no draw and an unspecified value
   // below the bound: a draw that the rules make on a condition, made without
-  // a branch on it (the value is the one the state before a step yields).
+  // a branch on it.
   int32_t BelowIf(bool take, int32_t bound) {
-    // Masks rather than a conditional, which compilers turn back into a branch.
-    const uint64_t old = state_;
-    const uint64_t step = 0 - static_cast<uint64_t>(take);
-    state_ = old + ((old * kMultiplier + inc_ - old) & step);
-    return static_cast<int32_t>(Output(old) >> 1) % bound;
+    if (next_ == kBlock) [[unlikely]] {
+      Refill();
+    }
+    const int32_t value = static_cast<int32_t>(block_[next_] >> 1) % bound;
+    next_ += static_cast<std::size_t>(take);
+    return value;
   }
 
-  // Values yielded since seeding: the number of steps from the seeded state
-  // to this one, found from the two states rather than counted, so that no
-  // draw pays for a count that only tests and benchmarks read. Bit k of the
-  // distance is settled by a step of 2^k, which leaves the k bits below it
-  // alone (the LCG's low k bits run with period 2^k), as PCG computes the
-  // distance between two of its generators.
+  // Values yielded since seeding: the steps from the seeded state to the
+  // state after the block, found from the two states rather than counted,
+  // less the block's values not yet taken. Bit k of the distance is settled
+  // by a step of 2^k, which leaves the k bits below it alone (the LCG's low
+  // k bits run with period 2^k), as PCG computes the distance between two
+  // of its generators.
   uint64_t draws() const {
     uint64_t at = origin_;
     uint64_t multiplier = kMultiplier;
-    uint64_t increment = inc_;
+    uint64_t increment = kIncrement;
     uint64_t distance = 0;
     for (int bit = 0; bit < 64 && at != state_; ++bit) {
       const uint64_t mask = uint64_t{1} << bit;
@@ -98,22 +109,31 @@ class RandomSource {
       increment *= multiplier + 1;
       multiplier *= multiplier;
     }
-    return distance;
+    return distance - static_cast<uint64_t>(kBlock - next_);
   }
 
- private:
   static constexpr uint64_t kMultiplier = 6364136223846793005ULL;
+  static constexpr uint64_t kIncrement = (uint64_t{54} << 1) | 1u;
+
+  static constexpr uint64_t Step(uint64_t state) { return state * kMultiplier + kIncrement; }
 
   // XSH RR: the output that the state before a step yields.
-  static uint32_t Output(uint64_t old) {
+  static constexpr uint32_t Output(uint64_t old) {
     const auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
     const auto rot = static_cast<uint32_t>(old >> 59u);
     return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
   }
 
-  uint64_t state_ = 0;
-  uint64_t inc_ = 0;
+ private:
+  // Makes the next kBlock values from state_ and moves state_ past them.
+  void Refill();
+
+  uint64_t state_ = 0;   // the state after the block's last value
   uint64_t origin_ = 0;  // the state right after seeding
+  // The index of the next value; a size_t, which no store through the
+  // generators' int32_t arrays can alias, so it stays in a register.
+  std::size_t next_ = kBlock;
+  uint32_t block_[kBlock] = {};
 };
 
 }  // namespace tovak
