@@ -178,5 +178,32 @@ TEST(RandomBlocks, ValuesCountsAndCopiesRunAcrossBlockEdges) {
   EXPECT_EQ(copy.draws(), static_cast<uint64_t>(n));
 }
 
+// Looking ahead never takes a value: whatever mix of looks, takes and plain
+// draws a loop makes, across refills that keep the values looked at but not
+// taken, the values and the count are the serial ones.
+TEST(RandomBlocks, LookingAheadTakesOnlyWhatIsTaken) {
+  RandomSource r;
+  r.Seed(9);
+  const int n = 3 * RandomSource::kBlock;
+  const std::vector<uint32_t> serial =
+      SerialValues(RandomSource::Step(RandomSource::Step(0) + 9), n + RandomSource::kMaxAhead);
+  RandomSource choices;
+  choices.Seed(77);
+  std::size_t at = 0;
+  while (at < static_cast<std::size_t>(n)) {
+    const int look = 1 + choices.Below(RandomSource::kMaxAhead);
+    const uint32_t* ahead = r.Ahead(look);
+    for (int k = 0; k < look; ++k) ASSERT_EQ(ahead[k], serial[at + static_cast<std::size_t>(k)]);
+    const auto take = static_cast<std::size_t>(choices.Below(look + 1));
+    r.Take(take);
+    at += take;
+    ASSERT_EQ(r.draws(), at);
+    if (choices.Below(4) == 0) {
+      ASSERT_EQ(r.Next32(), serial[at]);
+      ++at;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tovak

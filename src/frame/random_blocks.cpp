@@ -98,9 +98,13 @@ bool FillBlockInVector([[maybe_unused]] uint64_t state, [[maybe_unused]] uint32_
 }
 
 void RandomSource::Refill() {
-  if (!FillBlockInVector(state_, block_)) FillBlockInLanes(state_, block_);
+  const std::size_t kept = end_ - next_;
+  for (std::size_t k = 0; k < kept; ++k) block_[k] = block_[next_ + k];
+  uint32_t* fresh = block_ + kept;
+  if (!FillBlockInVector(state_, fresh)) FillBlockInLanes(state_, fresh);
   state_ = state_ * kBlockJump.multiplier + kBlockJump.increment;
   next_ = 0;
+  end_ = kept + kBlock;
 }
 
 }  // namespace tovak

@@ -47,9 +47,14 @@ class DrawBound {
 // the next one. A draw in the generators' loops no longer waits on the step
 // before it, and the steps cost a fraction of their serial form. The values
 // and their order are those of the serial generator, one step per value.
+//
+// A loop may also look at the next few values before it knows how many it
+// takes (Ahead, then Take): it can work out a run of draws without a branch
+// per draw, then take exactly the draws the rules make.
 class RandomSource {
  public:
-  static constexpr int kBlock = 64;  // values made at a time
+  static constexpr int kBlock = 1024;   // values made at a time
+  static constexpr int kMaxAhead = 32;  // values a loop may look at before taking
 
   // Stream 54, seeded as PCG32's own reference code seeds a stream, so that
   // its reference outputs hold here too (the tests check seed 42).
@@ -59,11 +64,12 @@ class RandomSource {
     state_ += seed;
     state_ = Step(state_);
     origin_ = state_;
-    next_ = kBlock;
+    next_ = 0;
+    end_ = 0;
   }
 
   uint32_t Next32() {
-    if (next_ == kBlock) [[unlikely]] {
+    if (next_ == end_) [[unlikely]] {
       Refill();
     }
     return block_[next_++];
@@ -81,20 +87,27 @@ class RandomSource {
   // below the bound: a draw that the rules make on a condition, made without
   // a branch on it.
   int32_t BelowIf(bool take, int32_t bound) {
-    if (next_ == kBlock) [[unlikely]] {
-      Refill();
-    }
+    Ensure(1);
     const int32_t value = static_cast<int32_t>(block_[next_] >> 1) % bound;
     next_ += static_cast<std::size_t>(take);
     return value;
   }
 
+  // The next `count` values (at most kMaxAhead) as draws would see them,
+  // none taken yet: Ahead()[k] >> 1 is the draw k places on. Take(k) then
+  // takes the first k of them, as k calls of Draw() would.
+  const uint32_t* Ahead(int count) {
+    Ensure(static_cast<std::size_t>(count));
+    return block_ + next_;
+  }
+  void Take(std::size_t count) { next_ += count; }
+
   // Values yielded since seeding: the steps from the seeded state to the
-  // state after the block, found from the two states rather than counted,
-  // less the block's values not yet taken. Bit k of the distance is settled
-  // by a step of 2^k, which leaves the k bits below it alone (the LCG's low
-  // k bits run with period 2^k), as PCG computes the distance between two
-  // of its generators.
+  // state after the values made, found from the two states rather than
+  // counted, less the values made and not yet taken. Bit k of the distance
+  // is settled by a step of 2^k, which leaves the k bits below it alone (the
+  // LCG's low k bits run with period 2^k), as PCG computes the distance
+  // between two of its generators.
   uint64_t draws() const {
     uint64_t at = origin_;
     uint64_t multiplier = kMultiplier;
@@ -109,7 +122,7 @@ class RandomSource {
       increment *= multiplier + 1;
       multiplier *= multiplier;
     }
-    return distance - static_cast<uint64_t>(kBlock - next_);
+    return distance - static_cast<uint64_t>(end_ - next_);
   }
 
   static constexpr uint64_t kMultiplier = 6364136223846793005ULL;
@@ -125,15 +138,24 @@ class RandomSource {
   }
 
  private:
-  // Makes the next kBlock values from state_ and moves state_ past them.
+  void Ensure(std::size_t count) {
+    if (end_ - next_ < count) [[unlikely]] {
+      Refill();
+    }
+  }
+
+  // Moves the values not yet taken to the front, makes the next kBlock
+  // values after them from state_, and moves state_ past those.
   void Refill();
 
-  uint64_t state_ = 0;   // the state after the block's last value
+  uint64_t state_ = 0;   // the state after the last value made
   uint64_t origin_ = 0;  // the state right after seeding
-  // The index of the next value; a size_t, which no store through the
-  // generators' int32_t arrays can alias, so it stays in a register.
-  std::size_t next_ = kBlock;
-  uint32_t block_[kBlock] = {};
+  // The index of the next value and the end of those made; size_t, which no
+  // store through the generators' int32_t arrays can alias, so both stay in
+  // registers.
+  std::size_t next_ = 0;
+  std::size_t end_ = 0;
+  uint32_t block_[kBlock + kMaxAhead] = {};
 };
 
 }  // namespace tovak
