@@ -151,8 +151,11 @@ TEST(RandomBlocks, BothFillsGiveTheSerialValues) {
     std::vector<uint32_t> lanes(RandomSource::kBlock);
     FillBlockInLanes(state, lanes.data());
     EXPECT_EQ(lanes, serial);
-    std::vector<uint32_t> vector(RandomSource::kBlock);
-    if (FillBlockInVector(state, vector.data())) {
+    // Every vector fill up to the widest this processor runs.
+    for (const VectorFill fill : {VectorFill::k256, VectorFill::k512}) {
+      if (static_cast<int>(fill) > static_cast<int>(BestVectorFill())) continue;
+      std::vector<uint32_t> vector(RandomSource::kBlock);
+      ASSERT_TRUE(FillBlockInVector(fill, state, vector.data()));
       EXPECT_EQ(vector, serial);
     }
   }

@@ -50,35 +50,59 @@ void FillBlockInLanes(uint64_t state, uint32_t* block) {
 namespace {
 
 #ifdef TOVAK_WIDE_BLOCKS
-// Eight lanes in one 512-bit register, where the processor multiplies
-// 64-bit lanes and shifts 32-bit ones each by its own count.
-constexpr int kWideLanes = 8;
-constexpr Jump kWideJump = JumpOf(kWideLanes);
-static_assert(RandomSource::kBlock % kWideLanes == 0);
-
-using Lanes64 = uint64_t __attribute__((vector_size(64)));
-using Lanes32 = uint32_t __attribute__((vector_size(32)));
-
-__attribute__((target("avx512f,avx512dq,avx512vl"))) void FillWide(uint64_t state,
-                                                                   uint32_t* block) {
-  Lanes64 lanes;
-  for (int j = 0; j < kWideLanes; ++j) {
-    lanes[j] = state;
-    state = RandomSource::Step(state);
+// Lanes in vector registers, `kGroups` registers of `Lanes64` side by side
+// so that one register's multiply need not wait for the one before it.
+// Inlined into each caller, whose target lets the compiler use the wider
+// instructions.
+template <typename Lanes64, typename Lanes32, int kGroups>
+[[gnu::always_inline]] inline void FillVectors(uint64_t state, uint32_t* block) {
+  constexpr int kWidth = static_cast<int>(sizeof(Lanes64) / sizeof(uint64_t));
+  constexpr int kAll = kWidth * kGroups;
+  constexpr Jump kJump = JumpOf(kAll);
+  static_assert(RandomSource::kBlock % kAll == 0);
+  Lanes64 lanes[kGroups];
+  for (int g = 0; g < kGroups; ++g) {
+    for (int j = 0; j < kWidth; ++j) {
+      lanes[g][j] = state;
+      state = RandomSource::Step(state);
+    }
   }
-  for (int i = 0; i < RandomSource::kBlock; i += kWideLanes) {
-    const Lanes32 xorshifted = __builtin_convertvector(((lanes >> 18) ^ lanes) >> 27, Lanes32);
-    const Lanes32 rot = __builtin_convertvector(lanes >> 59, Lanes32);
-    const Lanes32 out = (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
-    __builtin_memcpy(block + i, &out, sizeof out);
-    lanes = lanes * kWideJump.multiplier + kWideJump.increment;
+  for (int i = 0; i < RandomSource::kBlock; i += kAll) {
+    for (int g = 0; g < kGroups; ++g) {
+      const Lanes64 old = lanes[g];
+      const Lanes32 xorshifted = __builtin_convertvector(((old >> 18) ^ old) >> 27, Lanes32);
+      const Lanes32 rot = __builtin_convertvector(old >> 59, Lanes32);
+      const Lanes32 out = (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+      __builtin_memcpy(block + i + g * kWidth, &out, sizeof out);
+      lanes[g] = old * kJump.multiplier + kJump.increment;
+    }
   }
 }
 
-bool HasVectorLanes() {
+using Lanes64x8 = uint64_t __attribute__((vector_size(64)));
+using Lanes32x8 = uint32_t __attribute__((vector_size(32)));
+using Lanes64x4 = uint64_t __attribute__((vector_size(32)));
+using Lanes32x4 = uint32_t __attribute__((vector_size(16)));
+
+// 512-bit registers that multiply 64-bit lanes.
+__attribute__((target("avx512f,avx512dq,avx512vl"))) void FillWith512(uint64_t state,
+                                                                      uint32_t* block) {
+  FillVectors<Lanes64x8, Lanes32x8, 4>(state, block);
+}
+
+// 256-bit registers, where each 64-bit product is made of 32-bit ones.
+__attribute__((target("avx2"))) void FillWith256(uint64_t state, uint32_t* block) {
+  FillVectors<Lanes64x4, Lanes32x4, 4>(state, block);
+}
+
+VectorFill Supported() {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
-         __builtin_cpu_supports("avx512vl");
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+      __builtin_cpu_supports("avx512vl")) {
+    return VectorFill::k512;
+  }
+  if (__builtin_cpu_supports("avx2")) return VectorFill::k256;
+  return VectorFill::kNone;
 }
 #endif
 
@@ -86,12 +110,27 @@ constexpr Jump kBlockJump = JumpOf(RandomSource::kBlock);
 
 }  // namespace
 
-bool FillBlockInVector([[maybe_unused]] uint64_t state, [[maybe_unused]] uint32_t* block) {
+VectorFill BestVectorFill() {
 #ifdef TOVAK_WIDE_BLOCKS
-  static const bool supported = HasVectorLanes();
-  if (supported) {
-    FillWide(state, block);
-    return true;
+  static const VectorFill best = Supported();
+  return best;
+#else
+  return VectorFill::kNone;
+#endif
+}
+
+bool FillBlockInVector([[maybe_unused]] VectorFill fill, [[maybe_unused]] uint64_t state,
+                       [[maybe_unused]] uint32_t* block) {
+#ifdef TOVAK_WIDE_BLOCKS
+  switch (fill) {
+    case VectorFill::k512:
+      FillWith512(state, block);
+      return true;
+    case VectorFill::k256:
+      FillWith256(state, block);
+      return true;
+    case VectorFill::kNone:
+      break;
   }
 #endif
   return false;
@@ -101,7 +140,7 @@ void RandomSource::Refill() {
   const std::size_t kept = end_ - next_;
   for (std::size_t k = 0; k < kept; ++k) block_[k] = block_[next_ + k];
   uint32_t* fresh = block_ + kept;
-  if (!FillBlockInVector(state_, fresh)) FillBlockInLanes(state_, fresh);
+  if (!FillBlockInVector(BestVectorFill(), state_, fresh)) FillBlockInLanes(state_, fresh);
   state_ = state_ * kBlockJump.multiplier + kBlockJump.increment;
   next_ = 0;
   end_ = kept + kBlock;

@@ -1,17 +1,22 @@
-// The two ways a block of the random source's values is made, each giving
-// the values of kBlock serial steps from `state`: four lanes in plain
-// registers, which every processor runs, and eight lanes in one vector
-// register, where the processor has 64-bit vector multiplies.
+// The ways a block of the random source's values is made, each giving the
+// values of kBlock serial steps from `state`: lanes in plain registers,
+// which every processor runs, and lanes in vector registers, 512 or 256 bits
+// wide, where the processor has them (chosen once, at the first block).
 #pragma once
 
 #include <cstdint>
 
 namespace tovak {
 
+enum class VectorFill { kNone, k256, k512 };
+
+// The widest vector fill this processor runs.
+VectorFill BestVectorFill();
+
 void FillBlockInLanes(uint64_t state, uint32_t* block);
 
-// False, with the block untouched, where the processor lacks the vector
-// instructions.
-bool FillBlockInVector(uint64_t state, uint32_t* block);
+// False, with the block untouched, for kNone or where the build has no
+// vector fills; the caller asks only for fills the processor runs.
+bool FillBlockInVector(VectorFill fill, uint64_t state, uint32_t* block);
 
 }  // namespace tovak
