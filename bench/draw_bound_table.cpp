@@ -7,9 +7,10 @@
 // draw, so that the reference sees the same stretches of load as the levels;
 // a level's seeds are repeated until one timing lasts at least min_ms
 // (default 150), so the fast levels are not timed over a few milliseconds.
-// The table gives each level's median round against the median of every
-// reference timing of the run (one reference timing alone wobbles by a few
-// per cent), with the ratios of the level's fastest and slowest round.
+// The sheets are made as the exported functions make them, by the build
+// that the library chooses on this processor. The table gives each level's median round against the
+// median of every reference timing of the run (one reference timing alone wobbles by a few per
+// cent), with the ratios of the level's fastest and slowest round.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -17,7 +18,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "frame/generate_level.h"
+#include "frame/sheet_maker.h"
 #include "frame/worksheet_text.h"
 #include "tovak/tovak.h"
 
@@ -60,15 +61,14 @@ struct Pass {
 // Every seed `repeats` times, composed and encoded as the text functions do.
 Pass TimeSeeds(int level, int first_seed, int last_seed, int repeats) {
   Pass pass;
+  const tovak::SheetMaker make = tovak::ChosenSheetMaker();
   char text[TOVAK_TEXT_BUFFER_SIZE];
   const auto start = Clock::now();
   for (int repeat = 0; repeat < repeats; ++repeat) {
     for (int seed = first_seed; seed <= last_seed; ++seed) {
-      tovak::GeneratorState state{};
-      tovak::InitGenerator(state, seed);
-      tovak::GenerateUntilComplete(level, state);
-      tovak::EncodeWorksheet(state.sheet, text);
-      pass.draws += state.random.draws();
+      Worksheet sheet;
+      pass.draws += make(level, seed, sheet);
+      tovak::EncodeWorksheet(sheet, text);
     }
   }
   pass.seconds = Seconds(start);
@@ -125,6 +125,9 @@ int main(int argc, char** argv) {
   }
   const double one_draw_ns = Median(draw_ns);
 
+  std::printf("%s\n", tovak::ChosenSheetMaker() == tovak::BlockSheetMaker()
+                          ? "draws in blocks (the build the library chooses here)"
+                          : "draws stepped one at a time (the build the library chooses here)");
   std::printf(
       "seeds %d to %d, median of %d rounds, at least %.0f ms per timing; one draw costs %.2f ns "
       "(median of %zu timings, %.2f to %.2f)\n",

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "frame/generate_level.h"
+#include "frame/sheet_maker.h"
 #include "frame/worksheet_text.h"
 #include "tovak/tovak.h"
 
@@ -38,17 +38,15 @@ void RunLevel(int first_seed, int last_seed, LevelRun& run) {
   char text[TOVAK_TEXT_BUFFER_SIZE];
   for (int seed = first_seed; seed <= last_seed; ++seed) {
     const auto start = Clock::now();
-    tovak::GeneratorState state{};
-    tovak::InitGenerator(state, seed);
-    tovak::GenerateUntilComplete(run.level, state);
-    tovak::EncodeWorksheet(state.sheet, text);
+    Worksheet sheet;
+    const uint64_t draws = tovak::ChosenSheetMaker()(run.level, seed, sheet);
+    tovak::EncodeWorksheet(sheet, text);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     run.total_ms += ms;
     if (ms > run.slowest_ms) {
       run.slowest_ms = ms;
       run.slowest_seed = seed;
     }
-    const uint64_t draws = state.random.draws();
     Mix(run.digest, text, sizeof text);
     Mix(run.digest, &draws, sizeof draws);
   }

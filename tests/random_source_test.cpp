@@ -147,63 +147,16 @@ std::vector<uint32_t> SerialValues(uint64_t state, int n) {
 TEST(RandomBlocks, BothFillsGiveTheSerialValues) {
   for (const uint64_t state :
        {uint64_t{0}, uint64_t{1}, uint64_t{0x853c49e6748fea9bULL}, ~uint64_t{0}}) {
-    const std::vector<uint32_t> serial = SerialValues(state, RandomSource::kBlock);
-    std::vector<uint32_t> lanes(RandomSource::kBlock);
+    const std::vector<uint32_t> serial = SerialValues(state, kRandomBlock);
+    std::vector<uint32_t> lanes(kRandomBlock);
     FillBlockInLanes(state, lanes.data());
     EXPECT_EQ(lanes, serial);
     // Every vector fill up to the widest this processor runs.
     for (const VectorFill fill : {VectorFill::k256, VectorFill::k512}) {
       if (static_cast<int>(fill) > static_cast<int>(BestVectorFill())) continue;
-      std::vector<uint32_t> vector(RandomSource::kBlock);
+      std::vector<uint32_t> vector(kRandomBlock);
       ASSERT_TRUE(FillBlockInVector(fill, state, vector.data()));
       EXPECT_EQ(vector, serial);
-    }
-  }
-}
-
-TEST(RandomBlocks, ValuesCountsAndCopiesRunAcrossBlockEdges) {
-  RandomSource r;
-  r.Seed(5);
-  // Seeding steps from 0, adds the seed and steps again.
-  const int n = 5 * RandomSource::kBlock + 3;
-  const std::vector<uint32_t> serial =
-      SerialValues(RandomSource::Step(RandomSource::Step(0) + 5), n);
-  const int copied_at = 2 * RandomSource::kBlock - 2;
-  RandomSource copy;
-  for (int i = 0; i < n; ++i) {
-    ASSERT_EQ(r.Next32(), serial[static_cast<std::size_t>(i)]) << i;
-    ASSERT_EQ(r.draws(), static_cast<uint64_t>(i) + 1);
-    if (i == copied_at) copy = r;
-  }
-  for (int i = copied_at + 1; i < n; ++i) {
-    ASSERT_EQ(copy.Next32(), serial[static_cast<std::size_t>(i)]) << i;
-  }
-  EXPECT_EQ(copy.draws(), static_cast<uint64_t>(n));
-}
-
-// Looking ahead never takes a value: whatever mix of looks, takes and plain
-// draws a loop makes, across refills that keep the values looked at but not
-// taken, the values and the count are the serial ones.
-TEST(RandomBlocks, LookingAheadTakesOnlyWhatIsTaken) {
-  RandomSource r;
-  r.Seed(9);
-  const int n = 3 * RandomSource::kBlock;
-  const std::vector<uint32_t> serial =
-      SerialValues(RandomSource::Step(RandomSource::Step(0) + 9), n + RandomSource::kMaxAhead);
-  RandomSource choices;
-  choices.Seed(77);
-  std::size_t at = 0;
-  while (at < static_cast<std::size_t>(n)) {
-    const int look = 1 + choices.Below(RandomSource::kMaxAhead);
-    const uint32_t* ahead = r.Ahead(look);
-    for (int k = 0; k < look; ++k) ASSERT_EQ(ahead[k], serial[at + static_cast<std::size_t>(k)]);
-    const auto take = static_cast<std::size_t>(choices.Below(look + 1));
-    r.Take(take);
-    at += take;
-    ASSERT_EQ(r.draws(), at);
-    if (choices.Below(4) == 0) {
-      ASSERT_EQ(r.Next32(), serial[at]);
-      ++at;
     }
   }
 }

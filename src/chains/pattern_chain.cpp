@@ -67,9 +67,10 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
   // draw writes a slot that the next accepted one overwrites. The loop keeps
   // to the draw and a byte per digit (digit d + 1 at byte d: 1 while it is
   // in the pool and not yet drawn), which costs fewer instructions than a
-  // bit set; the digits become pool positions after it. The draws are read
-  // from a look at the values ahead, so that no draw stores the source's
-  // place; the look is taken up to the draw that ends the loop.
+  // bit set; the digits become pool positions after it. Where the values
+  // come in blocks the draws are read from a look at the values ahead, so
+  // that no draw stores the source's place; the look is taken up to the draw
+  // that ends the loop.
   uint8_t fresh[16];
   const uint32_t leading = (seen & kLeadingDigits) >> 1;
   const uint64_t low = ((((leading & 0xFFu) * 0x0101010101010101ULL) & 0x8040201008040201ULL) +
@@ -79,6 +80,14 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
   std::memcpy(fresh, &low, sizeof low);
   fresh[8] = static_cast<uint8_t>(leading >> 8);
   uint32_t lead_digit[kMaxChainTerms];
+#if !TOVAK_RANDOM_BLOCKS
+  for (uint32_t i = 0; i < static_cast<uint32_t>(n);) {
+    const auto d = static_cast<uint32_t>(random.Below(9));
+    lead_digit[i] = d;
+    i += fresh[d];
+    fresh[d] = 0;
+  }
+#else
   for (uint32_t i = 0;;) {
     const uint32_t* ahead = random.Ahead(RandomSource::kMaxAhead);
     std::size_t k = 0;
@@ -91,6 +100,7 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
     random.Take(k);
     if (i >= static_cast<uint32_t>(n)) break;
   }
+#endif
 
   if (!shape.valid || shape.digits > size) return 0;
   const int* start = shape.start;

@@ -21,8 +21,8 @@ struct Jump {
 constexpr Jump JumpOf(int steps) {
   Jump jump;
   for (int i = 0; i < steps; ++i) {
-    jump.multiplier *= RandomSource::kMultiplier;
-    jump.increment = jump.increment * RandomSource::kMultiplier + RandomSource::kIncrement;
+    jump.multiplier *= Pcg32::kMultiplier;
+    jump.increment = jump.increment * Pcg32::kMultiplier + Pcg32::kIncrement;
   }
   return jump;
 }
@@ -31,17 +31,17 @@ constexpr Jump JumpOf(int steps) {
 // another, the lanes do not.
 constexpr int kLanes = 4;
 constexpr Jump kLaneJump = JumpOf(kLanes);
-static_assert(RandomSource::kBlock % kLanes == 0);
+static_assert(kRandomBlock % kLanes == 0);
 
 }  // namespace
 
 void FillBlockInLanes(uint64_t state, uint32_t* block) {
   uint64_t lane[kLanes];
   lane[0] = state;
-  for (int j = 1; j < kLanes; ++j) lane[j] = RandomSource::Step(lane[j - 1]);
-  for (int i = 0; i < RandomSource::kBlock; i += kLanes) {
+  for (int j = 1; j < kLanes; ++j) lane[j] = Pcg32::Step(lane[j - 1]);
+  for (int i = 0; i < kRandomBlock; i += kLanes) {
     for (int j = 0; j < kLanes; ++j) {
-      block[i + j] = RandomSource::Output(lane[j]);
+      block[i + j] = Pcg32::Output(lane[j]);
       lane[j] = lane[j] * kLaneJump.multiplier + kLaneJump.increment;
     }
   }
@@ -59,15 +59,15 @@ template <typename Lanes64, typename Lanes32, int kGroups>
   constexpr int kWidth = static_cast<int>(sizeof(Lanes64) / sizeof(uint64_t));
   constexpr int kAll = kWidth * kGroups;
   constexpr Jump kJump = JumpOf(kAll);
-  static_assert(RandomSource::kBlock % kAll == 0);
+  static_assert(kRandomBlock % kAll == 0);
   Lanes64 lanes[kGroups];
   for (int g = 0; g < kGroups; ++g) {
     for (int j = 0; j < kWidth; ++j) {
       lanes[g][j] = state;
-      state = RandomSource::Step(state);
+      state = Pcg32::Step(state);
     }
   }
-  for (int i = 0; i < RandomSource::kBlock; i += kAll) {
+  for (int i = 0; i < kRandomBlock; i += kAll) {
     for (int g = 0; g < kGroups; ++g) {
       const Lanes64 old = lanes[g];
       const Lanes32 xorshifted = __builtin_convertvector(((old >> 18) ^ old) >> 27, Lanes32);
@@ -106,8 +106,6 @@ VectorFill Supported() {
 }
 #endif
 
-constexpr Jump kBlockJump = JumpOf(RandomSource::kBlock);
-
 }  // namespace
 
 VectorFill BestVectorFill() {
@@ -136,7 +134,9 @@ bool FillBlockInVector([[maybe_unused]] VectorFill fill, [[maybe_unused]] uint64
   return false;
 }
 
+#if TOVAK_RANDOM_BLOCKS
 void RandomSource::Refill() {
+  constexpr Jump kBlockJump = JumpOf(kRandomBlock);
   const std::size_t kept = end_ - next_;
   for (std::size_t k = 0; k < kept; ++k) block_[k] = block_[next_ + k];
   uint32_t* fresh = block_ + kept;
@@ -145,5 +145,6 @@ void RandomSource::Refill() {
   next_ = 0;
   end_ = kept + kBlock;
 }
+#endif
 
 }  // namespace tovak

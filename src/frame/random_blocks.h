@@ -1,5 +1,5 @@
 // The ways a block of the random source's values is made, each giving the
-// values of kBlock serial steps from `state`: lanes in plain registers,
+// values of kRandomBlock serial steps from `state`: lanes in plain registers,
 // which every processor runs, and lanes in vector registers, 512 or 256 bits
 // wide, where the processor has them (chosen once, at the first block).
 #pragma once

@@ -41,6 +41,53 @@ class DrawBound {
   uint64_t multiplier_;
 };
 
+// The values a block of the random source holds.
+inline constexpr int kRandomBlock = 1024;
+
+// The generator itself, shared by both ways of drawing from it.
+struct Pcg32 {
+  static constexpr uint64_t kMultiplier = 6364136223846793005ULL;
+  static constexpr uint64_t kIncrement = (uint64_t{54} << 1) | 1u;
+
+  static constexpr uint64_t Step(uint64_t state) { return state * kMultiplier + kIncrement; }
+
+  // XSH RR: the output that the state before a step yields.
+  static constexpr uint32_t Output(uint64_t old) {
+    const auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+    const auto rot = static_cast<uint32_t>(old >> 59u);
+    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+  }
+
+  // The steps from one state to another. Bit k of the distance is settled
+  // by a step of 2^k, which leaves the k bits below it alone (the LCG's low
+  // k bits run with period 2^k), as PCG computes the distance between two
+  // of its generators.
+  static constexpr uint64_t StepsBetween(uint64_t from, uint64_t to) {
+    uint64_t at = from;
+    uint64_t multiplier = kMultiplier;
+    uint64_t increment = kIncrement;
+    uint64_t distance = 0;
+    for (int bit = 0; bit < 64 && at != to; ++bit) {
+      const uint64_t mask = uint64_t{1} << bit;
+      if ((at & mask) != (to & mask)) {
+        at = at * multiplier + increment;
+        distance |= mask;
+      }
+      increment *= multiplier + 1;
+      multiplier *= multiplier;
+    }
+    return distance;
+  }
+};
+
+// The library is built twice where the processor may make blocks of values
+// in vector registers (TOVAK_RANDOM_BLOCKS set), and the build that suits
+// the processor is chosen at the first call; both give every sheet alike.
+#ifndef TOVAK_RANDOM_BLOCKS
+#define TOVAK_RANDOM_BLOCKS 0
+#endif
+
+#if TOVAK_RANDOM_BLOCKS
 // The values come a block at a time: a block of successive outputs is made
 // in one pass, where several steps of the generator run side by side (each
 // lane jumps ahead by the block's lane count), and each draw then only reads
@@ -51,10 +98,12 @@ class DrawBound {
 // A loop may also look at the next few values before it knows how many it
 // takes (Ahead, then Take): it can work out a run of draws without a branch
 // per draw, then take exactly the draws the rules make.
-class RandomSource {
+class RandomSource : public Pcg32 {
  public:
-  static constexpr int kBlock = 1024;   // values made at a time
-  static constexpr int kMaxAhead = 32;  // values a loop may look at before taking
+  static constexpr bool kInBlocks = true;
+
+  static constexpr int kBlock = kRandomBlock;  // values made at a time
+  static constexpr int kMaxAhead = 32;         // values a loop may look at before taking
 
   // Stream 54, seeded as PCG32's own reference code seeds a stream, so that
   // its reference outputs hold here too (the tests check seed 42).
@@ -103,38 +152,9 @@ class RandomSource {
   void Take(std::size_t count) { next_ += count; }
 
   // Values yielded since seeding: the steps from the seeded state to the
-  // state after the values made, found from the two states rather than
-  // counted, less the values made and not yet taken. Bit k of the distance
-  // is settled by a step of 2^k, which leaves the k bits below it alone (the
-  // LCG's low k bits run with period 2^k), as PCG computes the distance
-  // between two of its generators.
+  // state after the values made, less those made and not yet taken.
   uint64_t draws() const {
-    uint64_t at = origin_;
-    uint64_t multiplier = kMultiplier;
-    uint64_t increment = kIncrement;
-    uint64_t distance = 0;
-    for (int bit = 0; bit < 64 && at != state_; ++bit) {
-      const uint64_t mask = uint64_t{1} << bit;
-      if ((at & mask) != (state_ & mask)) {
-        at = at * multiplier + increment;
-        distance |= mask;
-      }
-      increment *= multiplier + 1;
-      multiplier *= multiplier;
-    }
-    return distance - static_cast<uint64_t>(end_ - next_);
-  }
-
-  static constexpr uint64_t kMultiplier = 6364136223846793005ULL;
-  static constexpr uint64_t kIncrement = (uint64_t{54} << 1) | 1u;
-
-  static constexpr uint64_t Step(uint64_t state) { return state * kMultiplier + kIncrement; }
-
-  // XSH RR: the output that the state before a step yields.
-  static constexpr uint32_t Output(uint64_t old) {
-    const auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
-    const auto rot = static_cast<uint32_t>(old >> 59u);
-    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+    return StepsBetween(origin_, state_) - static_cast<uint64_t>(end_ - next_);
   }
 
  private:
@@ -157,5 +177,60 @@ class RandomSource {
   std::size_t end_ = 0;
   uint32_t block_[kBlock + kMaxAhead] = {};
 };
+
+#else
+
+// Each draw steps the generator itself, the state kept in a register of the
+// loop that draws.
+class RandomSource : public Pcg32 {
+ public:
+  static constexpr bool kInBlocks = false;
+
+  // Stream 54, seeded as PCG32's own reference code seeds a stream, so that
+  // its reference outputs hold here too (the tests check seed 42).
+  void Seed(uint32_t seed) {
+    state_ = 0;
+    state_ = Step(state_);
+    state_ += seed;
+    state_ = Step(state_);
+    origin_ = state_;
+  }
+
+  uint32_t Next32() {
+    const uint64_t old = state_;
+    state_ = Step(old);
+    return Output(old);
+  }
+
+  // One draw: the top 31 bits of the next value, 0 to 2^31 - 1.
+  int32_t Draw() { return static_cast<int32_t>(Next32() >> 1); }
+
+  // A draw reduced to 0 to bound - 1 by Draw() % bound: the one way the
+  // generators draw, so that every draw of a sheet can be found by its name.
+  int32_t Below(int32_t bound) { return Draw() % bound; }
+  int32_t Below(const DrawBound& bound) { return bound.Remainder(Draw()); }
+
+  // Below(bound) when `take` holds, else no draw and an unspecified value
+  // below the bound: a draw that the rules make on a condition, made without
+  // a branch on it (the value is the one the state before a step yields).
+  int32_t BelowIf(bool take, int32_t bound) {
+    // Masks rather than a conditional, which compilers turn back into a branch.
+    const uint64_t old = state_;
+    const uint64_t step = 0 - static_cast<uint64_t>(take);
+    state_ = old + ((Step(old) - old) & step);
+    return static_cast<int32_t>(Output(old) >> 1) % bound;
+  }
+
+  // Values yielded since seeding: the number of steps from the seeded state
+  // to this one, found from the two states rather than counted, so that no
+  // draw pays for a count that only tests and benchmarks read.
+  uint64_t draws() const { return StepsBetween(origin_, state_); }
+
+ private:
+  uint64_t state_ = 0;
+  uint64_t origin_ = 0;  // the state right after seeding
+};
+
+#endif
 
 }  // namespace tovak
