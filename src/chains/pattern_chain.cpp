@@ -141,40 +141,22 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
     }
 
     bool failed = false;
-    // The digit just put at the last later position, kept so that the next
-    // one need not read it back from the pool it was just stored to.
-    int32_t placed = 0;
     for (uint32_t todo = later_digits; todo != 0; todo &= todo - 1u) {
       // The nearest digit from here on, off the term starts, that differs
-      // from the one before it; the leading digits never move here. The one
-      // before is a term start or the later digit placed last; position 0 is
-      // a start, read in the other case so as not to wait on a store.
+      // from the one before it; the leading digits never move here.
       const int m = std::countr_zero(todo);
-      const int after_start = -static_cast<int>((starts >> (m - 1)) & 1u);
-      const int32_t at_start = pool[(m - 1) & after_start];
-      const int32_t before = (at_start & after_start) | (placed & ~after_start);
+      const int32_t before = pool[m - 1];
       uint32_t from = off_starts & ~(Bit(m) - 1u);
       while (from != 0 && pool[std::countr_zero(from)] == before) from &= from - 1u;
       if (from == 0) {
         failed = true;
         break;
       }
-      const int f = std::countr_zero(from);
-      placed = pool[f];
-      pool[f] = pool[m];
-      pool[m] = placed;
+      std::swap(pool[m], pool[std::countr_zero(from)]);
     }
     if (failed) continue;
-    // Each term's digits lie together, so a running sum ends each term at
-    // its last digit (place 1) without reading the terms back.
-    int32_t term[kMaxChainTerms + 1];
-    int32_t sum = 0;
-    for (int p = 0; p < size; ++p) {
-      sum += shape.place[p] * pool[p];
-      term[shape.term_of[p]] = sum;
-      sum &= -static_cast<int32_t>(shape.place[p] != 1);
-    }
-    for (int k = 0; k < n; ++k) out[k] = term[k];
+    for (int k = 0; k < n; ++k) out[k] = 0;
+    for (int p = 0; p < size; ++p) out[shape.term_of[p]] += shape.place[p] * pool[p];
     return n;
   }
   return 0;

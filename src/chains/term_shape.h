@@ -22,7 +22,7 @@ struct TermShape {
   uint32_t starts = 0;  // bit p: a term starts at pool position p
   // The term that pool position p belongs to and the place value of its
   // digit there, so that the terms are read off a composed pool in one pass
-  // over it; past the last digit, term kMaxChainTerms (none) and place 0.
+  // over it; 0 past the last digit.
   int term_of[kMaxChainDigits] = {};
   int32_t place[kMaxChainDigits] = {};
 };
@@ -31,7 +31,6 @@ constexpr TermShape ShapeOf(const char* widths) {
   TermShape shape;
   while (shape.terms <= kMaxChainTerms && widths[shape.terms] != '\0') ++shape.terms;
   if (shape.terms == 0 || shape.terms > kMaxChainTerms) return shape;
-  for (int& term : shape.term_of) term = kMaxChainTerms;
   int total = 0;
   for (int k = 0; k < shape.terms; ++k) {
     const char c = widths[k];
