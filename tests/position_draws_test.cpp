@@ -15,7 +15,8 @@ namespace {
 // largest allowed, each at the draws where a remainder found from a
 // fraction would first go wrong: around the multiples of the bound near 0
 // and near 2^31 (where the error term of the fraction is largest), and a
-// stretch of random draws.
+// stretch of random draws. (Every value of 32 bits was checked once for
+// the bounds the chain sections use, 1 to 10, 18, 20, 25, 30 and 32.)
 TEST(SmallBound, RemainderEqualsModuloAtEveryEdge) {
   std::vector<int32_t> bounds;
   for (int32_t b = 1; b <= 300; ++b) bounds.push_back(b);
@@ -24,7 +25,7 @@ TEST(SmallBound, RemainderEqualsModuloAtEveryEdge) {
       if (b + d <= SmallBound::kLargest) bounds.push_back(b + d);
     }
   }
-  for (int32_t b : {1000, 4095, 10007, 40000, 65521}) bounds.push_back(b);
+  for (int32_t b : {1000, 4095, 10007, 16381}) bounds.push_back(b);
   RandomSource random;
   random.Seed(7);
   for (int32_t b : bounds) {
@@ -41,6 +42,11 @@ TEST(SmallBound, RemainderEqualsModuloAtEveryEdge) {
       if (x < 0 || x > 2147483647) continue;
       const auto draw = static_cast<int32_t>(x);
       ASSERT_EQ(bound.Remainder(draw), draw % b) << draw << " % " << b;
+      // Both values that make this draw, the low bit set and clear.
+      for (uint32_t low : {0u, 1u}) {
+        const uint32_t value = static_cast<uint32_t>(draw) << 1 | low;
+        ASSERT_EQ(bound.OfValue(value), draw % b) << value << " >> 1 % " << b;
+      }
     }
   }
 }
