@@ -21,22 +21,34 @@ struct TermDigits {
 
 constexpr int32_t kFastTermsBelow = 10000;
 
-// Four quotients by constants and no loop: the widths of a chain decide how
-// many digits a term has, and a loop over them would branch on that.
+// The digits of 0 to 99, tens in the high nibble.
+struct TwoDigitTable {
+  uint8_t digits[100];
+};
+
+constexpr TwoDigitTable MakeTwoDigitTable() {
+  TwoDigitTable table{};
+  for (int v = 0; v < 100; ++v) table.digits[v] = static_cast<uint8_t>((v / 10) << 4 | v % 10);
+  return table;
+}
+
+constexpr TwoDigitTable kTwoDigits = MakeTwoDigitTable();
+
+// One quotient by a constant, two look-ups and no loop: the widths of a
+// chain decide how many digits a term has, and a loop over them would
+// branch on that. A term past the fast range reads as 0: its digits are
+// never used, and the look-ups stay in the table.
 TermDigits DigitsOf(uint32_t t) {
-  const uint32_t tens = t / 10;
-  const uint32_t hundreds = t / 100;
-  const uint32_t thousands = t / 1000;
-  const uint32_t digits = (t - 10 * tens) | (tens - 10 * hundreds) << 4 |
-                          (hundreds - 10 * thousands) << 8 | thousands << 12;
+  const uint32_t fast = t < static_cast<uint32_t>(kFastTermsBelow) ? t : 0;
+  const uint32_t hundreds = fast / 100;
+  const uint32_t digits = kTwoDigits.digits[fast - 100 * hundreds] |
+                          static_cast<uint32_t>(kTwoDigits.digits[hundreds]) << 8;
   // The leading digit is the highest nibble that is not zero, so the
   // nibbles up to it are the term's places (none for 0, whose leading
   // digit 0 the shift below then reads from a zero nibble).
   const auto place_bits = static_cast<uint32_t>(std::bit_width(digits) + 3) & ~3u;
   const uint32_t lead = (digits >> ((place_bits - 4) & 15u)) & 0xFu;
-  // A word wider than the places: a term past the fast range may fill all
-  // 32 bits, and its (unread) places must still be defined.
-  return {digits, static_cast<uint32_t>((uint64_t{1} << place_bits) - 1), lead};
+  return {digits, (uint32_t{1} << place_bits) - 1, lead};
 }
 
 // SharesDigit(a, b) for terms of 0 to 9999, without a loop or a branch: a

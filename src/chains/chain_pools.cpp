@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "chains/position_draws.h"
 #include "frame/counted_swaps.h"
 
 namespace tovak {
@@ -11,10 +12,12 @@ namespace {
 
 constexpr int kSplitTailFrom = 20;
 
-// The spans the chain levels draw positions below.
+// The spans the chain levels draw positions below, each given to `use` as
+// a bound whose constants are known where it draws.
 template <typename Use>
 TOVAK_SHUFFLE_INLINE void WithBound(int32_t span, Use use) {
-  WithConstantSize<5, 9, 10, 18, 20, 25, 30>(span, use);
+  WithConstantSize<5, 9, 10, 18, 20, 25, 30>(
+      span, [&](auto size) { use(SmallBound(static_cast<int32_t>(size))); });
 }
 
 // The pools before any draw, one table per way of starting: every attempt
@@ -60,8 +63,8 @@ void FillStart(RandomSource& random, const ChainLevelProfile& profile, ChainDigi
   b.resize(n);
   if (profile.pool_start == PoolStart::kNonZeroCycleOneZero) {
     WithBound(n, [&](auto positions) {
-      a[random.Below(positions)] = 0;
-      b[random.Below(positions)] = 0;
+      a[PositionBelow(random, positions)] = 0;
+      b[PositionBelow(random, positions)] = 0;
     });
   }
 }
@@ -70,22 +73,21 @@ void FillStart(RandomSource& random, const ChainLevelProfile& profile, ChainDigi
 // them named two different positions. A try naming one position twice
 // exchanges it with itself, which changes nothing, so every try is made
 // without a branch on its draws and only the count tells them apart.
-template <typename Bound>
-TOVAK_SHUFFLE_INLINE void Shuffle(RandomSource& random, Bound positions, int32_t* items,
+TOVAK_SHUFFLE_INLINE void Shuffle(RandomSource& random, const SmallBound& positions, int32_t* items,
                                   int32_t swaps) {
   // At least `swaps` tries are made, a count the loop's end can be foreseen
   // by; the few tries that follow make up for those that named one position
   // twice.
   int32_t missing = 0;
   for (int32_t t = 0; t < swaps; ++t) {
-    const int32_t a = random.Below(positions);
-    const int32_t b = random.Below(positions);
+    const int32_t a = PositionBelow(random, positions);
+    const int32_t b = PositionBelow(random, positions);
     std::swap(items[a], items[b]);
     missing += a == b ? 1 : 0;
   }
   while (missing > 0) {
-    const int32_t a = random.Below(positions);
-    const int32_t b = random.Below(positions);
+    const int32_t a = PositionBelow(random, positions);
+    const int32_t b = PositionBelow(random, positions);
     std::swap(items[a], items[b]);
     missing -= a != b ? 1 : 0;
   }
@@ -102,8 +104,8 @@ void BuildChainPools(RandomSource& random, const ChainLevelProfile& profile, Cha
   int32_t* const b_range = b.begin() + profile.exchange_at.first;
   WithBound(profile.exchange_at.span, [&](auto positions) {
     for (int32_t made = 0; made < profile.exchanges;) {
-      const int32_t x = random.Below(positions);
-      const int32_t y = random.Below(positions);
+      const int32_t x = PositionBelow(random, positions);
+      const int32_t y = PositionBelow(random, positions);
       if (x == y) continue;
       std::swap(a_range[x], b_range[y]);
       ++made;

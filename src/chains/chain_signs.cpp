@@ -3,6 +3,8 @@
 #include <cassert>
 
 #include "chains/chain_checks.h"
+#include "chains/position_draws.h"
+#include "frame/counted_swaps.h"
 
 namespace tovak {
 namespace {
@@ -50,14 +52,14 @@ bool PlaceOverAnyTerms(RandomSource& random, int32_t* terms, int n, int32_t limi
 // before each place, found once per call, and each try is judged without a
 // branch on its draws: most tries fail, at no place a branch could foresee.
 template <int kCount>
-bool PlaceOverPositiveTerms(RandomSource& random, int32_t* terms, int n, int32_t limit) {
+TOVAK_SHUFFLE_INLINE bool PlaceOverPositiveTerms(RandomSource& random, int32_t* terms, int n,
+                                                 int32_t limit, const SmallBound& places) {
   int64_t before[kMostTerms + 1];  // before[k]: the sum of terms 0 to k - 1
   before[0] = 0;
   for (int k = 0; k < n; ++k) before[k + 1] = before[k] + terms[k];
-  const DrawBound places(n);  // up to 90 draws per call: no division each
   for (int t = 0; t < kSignTries; ++t) {
     int at[kCount];
-    for (int& place : at) place = random.Below(places);
+    for (int& place : at) place = PositionBelow(random, places);
     int sorted[kCount];
     for (int i = 0; i < kCount; ++i) sorted[i] = at[i];
     for (int i = 1; i < kCount; ++i) {
@@ -90,8 +92,15 @@ bool PlaceOverPositiveTerms(RandomSource& random, int32_t* terms, int n, int32_t
 template <int kCount>
 bool PlaceCounted(RandomSource& random, int32_t* terms, int n, int32_t limit) {
   static_assert(kCount >= 1 && kCount <= kMostSubtractions);
-  return AllPositive(terms, n) ? PlaceOverPositiveTerms<kCount>(random, terms, n, limit)
-                               : PlaceOverAnyTerms<kCount>(random, terms, n, limit);
+  if (!AllPositive(terms, n)) return PlaceOverAnyTerms<kCount>(random, terms, n, limit);
+  // Up to 90 draws per call, each reduced by the count of terms, a constant
+  // for the chain levels' own counts.
+  bool placed = false;
+  WithConstantSize<8, 10>(n, [&](auto count) {
+    placed = PlaceOverPositiveTerms<kCount>(random, terms, n, limit,
+                                            SmallBound(static_cast<int32_t>(count)));
+  });
+  return placed;
 }
 
 }  // namespace

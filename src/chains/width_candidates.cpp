@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "chains/position_draws.h"
+#include "frame/counted_swaps.h"
+
 namespace tovak {
 namespace {
 
@@ -69,23 +72,27 @@ void CollectWidthCandidates(RandomSource& random, const char* base, const Enable
       enabled.width[1] && enabled.width[2] && enabled.width[3] && enabled.width[4];
   PackedWidths taken[kWidthCandidates];
   int count = 0;
-  const DrawBound positions(n);  // a walk takes many steps: no division each
-  while (count < kWidthCandidates) {
-    const int a = random.Below(positions);
-    const int b = random.Below(positions);
-    // The walk is never reset: each step starts where the last one ended.
-    // Exchanging a position with itself changes nothing, as it should.
-    const PackedWidths differ = ((walk >> (4 * a)) ^ (walk >> (4 * b))) & 0xFu;
-    walk ^= (differ << (4 * a)) | (differ << (4 * b));
-    PackedWidths equal_neighbours = ZeroNibbles(walk ^ (walk >> 4)) & pair_flags;
-    if (!every_width) equal_neighbours &= EnabledPlaces(walk, enabled);
-    if (equal_neighbours != 0) continue;
-    bool seen = false;
-    for (int k = 0; k < count; ++k) seen |= taken[k] == walk;
-    if (seen) continue;
-    taken[count] = walk;
-    out.slot[count++] = Unpack(walk, n);
-  }
+  // A walk takes many steps: the lengths of the chain levels' strings are
+  // constants there, and every step's two draws are reduced by them.
+  WithConstantSize<8, 10>(n, [&](auto length) {
+    const SmallBound positions(static_cast<int32_t>(length));
+    while (count < kWidthCandidates) {
+      const int a = PositionBelow(random, positions);
+      const int b = PositionBelow(random, positions);
+      // The walk is never reset: each step starts where the last one ended.
+      // Exchanging a position with itself changes nothing, as it should.
+      const PackedWidths differ = ((walk >> (4 * a)) ^ (walk >> (4 * b))) & 0xFu;
+      walk ^= (differ << (4 * a)) | (differ << (4 * b));
+      PackedWidths equal_neighbours = ZeroNibbles(walk ^ (walk >> 4)) & pair_flags;
+      if (!every_width) equal_neighbours &= EnabledPlaces(walk, enabled);
+      if (equal_neighbours != 0) continue;
+      bool seen = false;
+      for (int k = 0; k < count; ++k) seen |= taken[k] == walk;
+      if (seen) continue;
+      taken[count] = walk;
+      out.slot[count++] = Unpack(walk, n);
+    }
+  });
 }
 
 WidthPicks PickWidthStrings(RandomSource& random, const WidthCandidates& candidates,
