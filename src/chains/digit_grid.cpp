@@ -68,11 +68,8 @@ void FillDigitGrid(RandomSource& random, const DigitGridProfile& profile, DigitG
 }
 
 bool ComposeColumns(RandomSource& random, const DigitGridProfile& profile, const DigitGrid& grid,
-                    std::span<const TermShape> patterns, const int* picks, int first_chain,
-                    TermGrid& terms) {
+                    const TermShape* const* shapes, int first_chain, TermGrid& terms) {
   assert(profile.rows <= kMaxChainDigits && profile.columns <= kMaxGridCells);
-  const TermShape* shapes[kMaxGridCells];
-  for (int c = 0; c < profile.columns; ++c) shapes[c] = &patterns[picks[first_chain + c]];
   // A column's cells lie a fixed step apart in either numbering. The terms
   // go straight to their chain: nothing reads them back here.
   const int across = CellIndex(profile, 0, 1) - CellIndex(profile, 0, 0);
