@@ -65,5 +65,26 @@ TEST(WidthPatterns, PicksStayInTheTableAndNeverRepeatTheChainBefore) {
   }
 }
 
+TEST(WidthPatterns, ShapePicksAreThePicksReadAndTakeTheSameDraws) {
+  for (int level : {5, 6, 7, 8, 9}) {
+    const auto shapes = PatternsOf(level).shapes;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+      RandomSource by_index;
+      RandomSource by_shape;
+      by_index.Seed(seed);
+      by_shape.Seed(seed);
+      int picks[kSectionQuestions];
+      const TermShape* picked[kSectionQuestions];
+      DrawPatternPicks(by_index, static_cast<int>(shapes.size()), picks);
+      DrawPatternShapes(by_shape, shapes, picked);
+      for (int q = 0; q < kSectionQuestions; ++q) {
+        ASSERT_EQ(picked[q], &shapes[static_cast<size_t>(picks[q])])
+            << "level " << level << " seed " << seed << " chain " << q;
+      }
+      ASSERT_EQ(by_shape.draws(), by_index.draws()) << "level " << level << " seed " << seed;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tovak::testing

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "chains/chain_digits.h"
 #include "chains/term_shape.h"
@@ -63,12 +62,11 @@ inline int32_t GridCell(const DigitGridProfile& profile, const DigitGrid& grid, 
 }
 
 // Composes, column by column, chain first_chain + c of `terms` from the
-// digits of column c (row 0 first) and the pattern patterns[picks[first_chain
-// + c]] (read as shapes), through ComposePatternChain. False at the first column that fails; the
-// chains composed before it are then left in `terms`, and the failed one's
-// row of `terms` holds no usable chain.
+// digits of column c (row 0 first) and the pattern shapes[c], through
+// ComposePatternChain. False at the first column that fails; the chains
+// composed before it are then left in `terms`, and the failed one's row of
+// `terms` holds no usable chain.
 bool ComposeColumns(RandomSource& random, const DigitGridProfile& profile, const DigitGrid& grid,
-                    std::span<const TermShape> patterns, const int* picks, int first_chain,
-                    TermGrid& terms);
+                    const TermShape* const* shapes, int first_chain, TermGrid& terms);
 
 }  // namespace tovak

@@ -116,10 +116,11 @@ int DrawAdditionChain(RandomSource& random) {
 
 // One run of a half from a fresh grid; false when the half must start again.
 bool RunHalf(const HalfProfile& profile, RandomSource& random, int32_t limit,
-             const int (&picks)[kSectionQuestions], int base, DigitGrid& digits, TermGrid& grid) {
+             const TermShape* const (&shapes)[kSectionQuestions], int base, DigitGrid& digits,
+             TermGrid& grid) {
   const int n = profile.terms;
   FillDigitGrid(random, profile.grid, digits);
-  if (!ComposeColumns(random, profile.grid, digits, profile.shapes, picks, base, grid)) {
+  if (!ComposeColumns(random, profile.grid, digits, shapes + base, base, grid)) {
     return false;
   }
 
@@ -163,10 +164,14 @@ int BuildPatternHalves(GeneratorState& state, int level) {
     DrawPatternPicks(random, static_cast<int>(profile.patterns.size()), picks);
   } while (!HalvesCanSubtract(profile, picks));
 
+  // The patterns read once for all of the halves' runs.
+  const TermShape* shapes[kSectionQuestions];
+  for (int q = 0; q < kSectionQuestions; ++q) shapes[q] = &profile.shapes[picks[q]];
+
   DigitGrid digits;
   TermGrid grid;
   for (int base = 0; base < kSectionQuestions; base += kHalfChains) {
-    for (int32_t run = 1; !RunHalf(profile, random, limit, picks, base, digits, grid); ++run) {
+    for (int32_t run = 1; !RunHalf(profile, random, limit, shapes, base, digits, grid); ++run) {
       if (run >= state.bounds.pattern_half_runs) return -1;
     }
   }

@@ -79,7 +79,7 @@ const ShortProfile& ShortProfileOf(int level) {
 
 struct ShortWork {
   DigitGrid digits;
-  int picks[kSectionQuestions];
+  const TermShape* shapes[kSectionQuestions];  // the chains' patterns
 };
 
 // kMovedAndPlaced passes. false: the section must start again.
@@ -140,8 +140,8 @@ bool RunSection(const ShortProfile& profile, RandomSource& random, int32_t limit
                 TermGrid& grid) {
   const int n = profile.terms;
   FillDigitGrid(random, profile.grid, work.digits);
-  DrawPatternPicks(random, static_cast<int>(profile.patterns.size()), work.picks);
-  if (!ComposeColumns(random, profile.grid, work.digits, profile.shapes, work.picks, 0, grid)) {
+  DrawPatternShapes(random, profile.shapes, work.shapes);
+  if (!ComposeColumns(random, profile.grid, work.digits, work.shapes, 0, grid)) {
     return false;
   }
 

@@ -34,20 +34,36 @@ const LevelPatterns& PatternsOf(int level) {
   }
 }
 
-void DrawPatternPicks(RandomSource& random, int table_size, int (&picks)[kSectionQuestions]) {
-  // The levels' table sizes (4 at level 9, 6 at 8, 40 at 6 and 7, 48 at 5)
-  // as constants, so that no draw divides. No branch on a refused draw: its
-  // pick is written and overwritten by the next draw. Chain 0 refuses
-  // nothing, since no pick equals -1.
+namespace {
+
+// The levels' table sizes (4 at level 9, 6 at 8, 40 at 6 and 7, 48 at 5)
+// as constants, so that no draw divides. No branch on a refused draw: its
+// pick is written and overwritten by the next draw. Chain 0 refuses
+// nothing, since no pick equals -1.
+template <typename Put>
+TOVAK_SHUFFLE_INLINE void DrawPicks(RandomSource& random, int table_size, Put put) {
   WithConstantSize<4, 6, 40, 48>(table_size, [&](auto size) {
     int before = -1;
-    for (int q = 0; q < kSectionQuestions;) {
+    for (uint32_t q = 0; q < kSectionQuestions;) {
       const int p = random.Below(size);
-      picks[q] = p;
-      q += static_cast<int>(p != before);
+      put(q, p);
+      q += static_cast<uint32_t>(p != before);
       before = p;
     }
   });
+}
+
+}  // namespace
+
+void DrawPatternPicks(RandomSource& random, int table_size, int (&picks)[kSectionQuestions]) {
+  DrawPicks(random, table_size, [&](uint32_t q, int p) { picks[q] = p; });
+}
+
+void DrawPatternShapes(RandomSource& random, std::span<const TermShape> shapes,
+                       const TermShape* (&out)[kSectionQuestions]) {
+  const TermShape* const table = shapes.data();
+  DrawPicks(random, static_cast<int>(shapes.size()),
+            [&](uint32_t q, int p) { out[q] = table + p; });
 }
 
 }  // namespace tovak

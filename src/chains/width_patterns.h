@@ -73,4 +73,9 @@ const LevelPatterns& PatternsOf(int level);
 // Below(table_size), drawn again while it equals the pick of the chain before.
 void DrawPatternPicks(RandomSource& random, int table_size, int (&picks)[kSectionQuestions]);
 
+// The same draws, each pick given as its pattern read: out[q] =
+// &shapes[pick of chain q], for sections that compose straight from them.
+void DrawPatternShapes(RandomSource& random, std::span<const TermShape> shapes,
+                       const TermShape* (&out)[kSectionQuestions]);
+
 }  // namespace tovak

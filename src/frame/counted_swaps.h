@@ -66,19 +66,22 @@ TOVAK_SHUFFLE_INLINE void SwapDifferentPositions(RandomSource& random, int32_t s
       random, size, swaps, [](int32_t a, int32_t b) { return a != b; }, exchange);
 }
 
+// The array shuffles take their positions unsigned: a draw is never
+// negative, and an unsigned 32-bit index reaches the address without the
+// sign extension that each of the four accesses of an exchange would take.
 template <typename T>
 TOVAK_SHUFFLE_INLINE void SwapDifferentPositions(RandomSource& random, T* items, int32_t size,
                                                  int32_t swaps) {
   SwapDifferentPositions(random, size, swaps,
-                         [items](int32_t a, int32_t b) { std::swap(items[a], items[b]); });
+                         [items](uint32_t a, uint32_t b) { std::swap(items[a], items[b]); });
 }
 
 template <typename T>
 TOVAK_SHUFFLE_INLINE void SwapDifferentValues(RandomSource& random, T* items, int32_t size,
                                               int32_t swaps) {
   MakeCountedSwaps(
-      random, size, swaps, [items](int32_t a, int32_t b) { return items[a] != items[b]; },
-      [items](int32_t a, int32_t b) { std::swap(items[a], items[b]); });
+      random, size, swaps, [items](uint32_t a, uint32_t b) { return items[a] != items[b]; },
+      [items](uint32_t a, uint32_t b) { std::swap(items[a], items[b]); });
 }
 
 template <typename T>
@@ -86,7 +89,7 @@ TOVAK_SHUFFLE_INLINE void SwapEveryTry(RandomSource& random, T* items, int32_t s
                                        int32_t tries) {
   MakeCountedSwaps(
       random, size, tries, [](int32_t, int32_t) { return true; },
-      [items](int32_t a, int32_t b) { std::swap(items[a], items[b]); });
+      [items](uint32_t a, uint32_t b) { std::swap(items[a], items[b]); });
 }
 
 }  // namespace tovak
