@@ -3,6 +3,7 @@
 // of one draw reduced by a run-time bound; the ratio says how much the work
 // around the draws adds.
 //   tovak_draw_bound [first_seed last_seed] [rounds] [min_ms] [level...]
+//   TOVAK_BENCH_BUILD=stepping tovak_draw_bound ...   (the other build)
 // Every round times every level once, each after a timing of the reference
 // draw, so that the reference sees the same stretches of load as the levels;
 // a level's seeds are repeated until one timing lasts at least min_ms
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "frame/sheet_maker.h"
@@ -53,6 +55,17 @@ double NanosecondsPerDraw(int draws) {
   return ns;
 }
 
+// The build the library chooses, or the one TOVAK_BENCH_BUILD names
+// ("stepping" or "blocks"), to time the other build on this processor.
+tovak::SheetMaker Maker() {
+  const char* name = std::getenv("TOVAK_BENCH_BUILD");
+  if (name != nullptr && std::strcmp(name, "stepping") == 0) return tovak::SteppingSheetMaker();
+  if (name != nullptr && std::strcmp(name, "blocks") == 0 && tovak::BlockSheetMaker() != nullptr) {
+    return tovak::BlockSheetMaker();
+  }
+  return tovak::ChosenSheetMaker();
+}
+
 struct Pass {
   double seconds = 0;
   uint64_t draws = 0;
@@ -61,7 +74,7 @@ struct Pass {
 // Every seed `repeats` times, composed and encoded as the text functions do.
 Pass TimeSeeds(int level, int first_seed, int last_seed, int repeats) {
   Pass pass;
-  const tovak::SheetMaker make = tovak::ChosenSheetMaker();
+  const tovak::SheetMaker make = Maker();
   char text[TOVAK_TEXT_BUFFER_SIZE];
   const auto start = Clock::now();
   for (int repeat = 0; repeat < repeats; ++repeat) {
@@ -125,9 +138,11 @@ int main(int argc, char** argv) {
   }
   const double one_draw_ns = Median(draw_ns);
 
-  std::printf("%s\n", tovak::ChosenSheetMaker() == tovak::BlockSheetMaker()
-                          ? "draws in blocks (the build the library chooses here)"
-                          : "draws stepped one at a time (the build the library chooses here)");
+  std::printf(
+      "%s%s\n",
+      Maker() == tovak::BlockSheetMaker() ? "draws in blocks" : "draws stepped one at a time",
+      Maker() == tovak::ChosenSheetMaker() ? " (the build the library chooses here)"
+                                           : " (not the build the library chooses here)");
   std::printf(
       "seeds %d to %d, median of %d rounds, at least %.0f ms per timing; one draw costs %.2f ns "
       "(median of %zu timings, %.2f to %.2f)\n",
