@@ -110,8 +110,8 @@ VectorFill Supported() {
 
 VectorFill BestVectorFill() {
 #ifdef TOVAK_WIDE_BLOCKS
-  static const VectorFill best = Supported();
-  return best;
+  static const VectorFill kBest = Supported();
+  return kBest;
 #else
   return VectorFill::kNone;
 #endif

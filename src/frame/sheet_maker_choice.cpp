@@ -24,10 +24,10 @@ SheetMaker BlockSheetMaker() {
 SheetMaker ChosenSheetMaker() {
   // Blocks made with 32-bit products or in plain registers cost more than
   // stepping the generator at each draw saves.
-  static const SheetMaker chosen =
+  static const SheetMaker kChosen =
       BlockSheetMaker() != nullptr && BestVectorFill() == VectorFill::k512 ? BlockSheetMaker()
                                                                            : SteppingSheetMaker();
-  return chosen;
+  return kChosen;
 }
 
 }  // namespace tovak
