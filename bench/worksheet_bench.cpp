@@ -1,9 +1,11 @@
 // Worksheets per second for every level, with the random draws a sheet
-// costs: sheets are drawn by rejection, so draws measure the work.
+// costs: sheets are drawn by rejection, so draws measure the work. Each
+// sheet is made by the build of the generators that the exported functions
+// choose on this processor.
 //   tovak_bench --benchmark_format=json
 #include <benchmark/benchmark.h>
 
-#include "frame/generate_level.h"
+#include "frame/sheet_maker.h"
 
 namespace {
 
@@ -11,12 +13,11 @@ void BM_Worksheet(benchmark::State& bench) {
   const int level = static_cast<int>(bench.range(0));
   uint64_t draws = 0;
   int32_t seed = 1;
+  const tovak::SheetMaker make = tovak::ChosenSheetMaker();
   for (auto _ : bench) {
-    tovak::GeneratorState state{};
-    tovak::InitGenerator(state, seed++);
-    tovak::GenerateUntilComplete(level, state);
-    benchmark::DoNotOptimize(state.sheet);
-    draws += state.random.draws();
+    Worksheet sheet;
+    draws += make(level, seed++, sheet);
+    benchmark::DoNotOptimize(sheet);
   }
   bench.counters["sheets/s"] =
       benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
