@@ -16,6 +16,7 @@
 #include <sched.h>
 #endif
 
+#include "pipeline/address_limit.h"
 #include "pipeline/sheet_stream.h"
 
 namespace tovak::cli {
@@ -253,8 +254,11 @@ bool StreamSheetsOnThreads(const SheetSource& source, SheetWriter& writer,
   // and those libraries end the process when an allocation fails. Threads
   // started until the address space runs out would leave them none: a
   // writer that draws on the threads gets no more of them than twice the
-  // processors, which keeps every processor busy through the waits.
-  if (writer.batch_size() > 1) jobs = std::min(jobs, 2 * DefaultJobs());
+  // processors, which keeps every processor busy through the waits, and
+  // no more than the process's address space holds, where it is limited.
+  if (writer.batch_size() > 1) {
+    jobs = std::min({jobs, 2 * DefaultJobs(), DrawingThreadsWithin(AddressSpaceLimit())});
+  }
   jobs = std::min(jobs, count);
   if (jobs <= 1) return StreamSheets(source, writer, sheet_written);
 
