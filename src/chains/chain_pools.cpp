@@ -96,7 +96,7 @@ TOVAK_SHUFFLE_INLINE int32_t MakeTries(RandomSource& random, const SmallBound& p
       for (int32_t t = 0; t < run; ++t) {
         twice += SwapTry(positions, items, values[2 * t], values[2 * t + 1]);
       }
-      random.Take(static_cast<std::size_t>(2 * run));
+      random.Take(2 * static_cast<std::size_t>(run));
     }
   }
 #else
