@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "random_test_values.h"
+
 namespace tovak {
 namespace {
 
@@ -31,16 +33,7 @@ TEST(SmallBound, RemainderEqualsModuloAtEveryEdge) {
   for (int32_t b : bounds) {
     const SmallBound bound(b);
     ASSERT_EQ(bound.bound(), b);
-    std::vector<int64_t> xs;
-    for (int64_t k = 0; k <= 3; ++k) {
-      for (int64_t edge : {k * b, int64_t{2147483647} - (2147483647 % b) - k * b}) {
-        for (int64_t x = edge - 2; x <= edge + 2; ++x) xs.push_back(x);
-      }
-    }
-    for (int i = 0; i < 2000; ++i) xs.push_back(random.Draw());
-    for (int64_t x : xs) {
-      if (x < 0 || x > 2147483647) continue;
-      const auto draw = static_cast<int32_t>(x);
+    for (const int32_t draw : DrawsAtBoundEdges(b, random)) {
       ASSERT_EQ(bound.Remainder(draw), draw % b) << draw << " % " << b;
       // Both values that make this draw, the low bit set and clear.
       for (uint32_t low : {0u, 1u}) {

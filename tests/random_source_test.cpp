@@ -6,6 +6,7 @@
 
 #include "frame/generator_state.h"
 #include "frame/random_blocks.h"
+#include "random_test_values.h"
 #include "sheet_helpers.h"
 
 namespace tovak {
@@ -83,16 +84,7 @@ TEST(DrawBound, RemainderEqualsModuloAtEveryEdge) {
   for (int32_t b : bounds) {
     const DrawBound bound(b);
     ASSERT_EQ(bound.bound(), b);
-    std::vector<int64_t> xs;
-    for (int64_t k = 0; k <= 3; ++k) {
-      for (int64_t edge : {k * b, int64_t{2147483647} - (2147483647 % b) - k * b}) {
-        for (int64_t x = edge - 2; x <= edge + 2; ++x) xs.push_back(x);
-      }
-    }
-    for (int i = 0; i < 2000; ++i) xs.push_back(random.Draw());
-    for (int64_t x : xs) {
-      if (x < 0 || x > 2147483647) continue;
-      const auto draw = static_cast<int32_t>(x);
+    for (const int32_t draw : DrawsAtBoundEdges(b, random)) {
       ASSERT_EQ(bound.Remainder(draw), draw % b) << draw << " % " << b;
     }
   }
@@ -135,15 +127,6 @@ TEST(RandomSource, BelowIfDrawsOnlyWhenTaken) {
 // The values come in blocks; whichever way a block is made, it must hold the
 // serial generator's values, and the values, the count and a copy must run
 // on across the blocks' edges as if there were none.
-std::vector<uint32_t> SerialValues(uint64_t state, int n) {
-  std::vector<uint32_t> values;
-  for (int i = 0; i < n; ++i) {
-    values.push_back(RandomSource::Output(state));
-    state = RandomSource::Step(state);
-  }
-  return values;
-}
-
 TEST(RandomBlocks, BothFillsGiveTheSerialValues) {
   for (const uint64_t state :
        {uint64_t{0}, uint64_t{1}, uint64_t{0x853c49e6748fea9bULL}, ~uint64_t{0}}) {

@@ -5,20 +5,12 @@
 #include <vector>
 
 #include "frame/random_source.h"
+#include "random_test_values.h"
 
 static_assert(tovak::RandomSource::kInBlocks, "built with the block build's definitions");
 
 namespace tovak {
 namespace {
-
-std::vector<uint32_t> SerialValues(uint64_t state, int n) {
-  std::vector<uint32_t> values;
-  for (int i = 0; i < n; ++i) {
-    values.push_back(RandomSource::Output(state));
-    state = RandomSource::Step(state);
-  }
-  return values;
-}
 
 TEST(RandomBlocks, ValuesCountsAndCopiesRunAcrossBlockEdges) {
   RandomSource r;
