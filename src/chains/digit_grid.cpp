@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "chains/pattern_chain.h"
+#include "chains/swap_tries.h"
 #include "chains/term_grid.h"
 #include "frame/counted_swaps.h"
 
@@ -37,11 +38,23 @@ TOVAK_SHUFFLE_INLINE void FillCells(RandomSource& random, const DigitGridProfile
       grid.cell[grid.random_at[i]] = profile.random_low + random.Below(span);
     }
   });
+#if TOVAK_RANDOM_BLOCKS
+  // From blocks the tries read their values ahead, as the chain pools'
+  // shuffles do; stepping the generator at each draw, the loop that
+  // branches on each try costs less.
+  const SmallBound positions(size);
+  if (profile.every_try_counts) {
+    MakeTries(random, positions, grid.cell, profile.swaps);
+  } else {
+    ShuffleDifferentPositions(random, positions, grid.cell, profile.swaps);
+  }
+#else
   if (profile.every_try_counts) {
     SwapEveryTry(random, grid.cell, size, profile.swaps);
   } else {
     SwapDifferentPositions(random, grid.cell, size, profile.swaps);
   }
+#endif
 }
 
 void Lay(const DigitGridProfile& profile, DigitGrid& grid) {

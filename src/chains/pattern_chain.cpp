@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "chains/position_draws.h"
 #include "frame/counted_swaps.h"
 
 namespace tovak {
@@ -88,11 +89,14 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
     fresh[d] = 0;
   }
 #else
+  // (value >> 1) % 9 from the value's fraction, in fewer instructions than
+  // the shift, quotient and multiply back of the remainder by a constant.
+  constexpr SmallBound kNine(9);
   for (uint32_t i = 0;;) {
     const uint32_t* ahead = random.Ahead(RandomSource::kMaxAhead);
     std::size_t k = 0;
     do {
-      const uint32_t d = (ahead[k++] >> 1) % 9u;
+      const auto d = static_cast<uint32_t>(kNine.OfValue(ahead[k++]));
       lead_digit[i] = d;
       i += fresh[d];
       fresh[d] = 0;

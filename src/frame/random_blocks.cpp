@@ -6,6 +6,7 @@
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define TOVAK_WIDE_BLOCKS 1
+#include <immintrin.h>
 #endif
 
 namespace tovak {
@@ -80,14 +81,43 @@ template <typename Lanes64, typename Lanes32, int kGroups>
 }
 
 using Lanes64x8 = uint64_t __attribute__((vector_size(64)));
-using Lanes32x8 = uint32_t __attribute__((vector_size(32)));
 using Lanes64x4 = uint64_t __attribute__((vector_size(32)));
 using Lanes32x4 = uint32_t __attribute__((vector_size(16)));
 
-// 512-bit registers that multiply 64-bit lanes.
+// 512-bit registers that multiply 64-bit lanes. The output is made in the
+// 64-bit lanes: the rotation by the lane's top five bits is one instruction
+// over the 32-bit halves (the low half, the output, turned by them; the high
+// half by 0), and one narrowing then keeps the low halves, where the
+// rotation written out for any vector takes five instructions and each of
+// its two narrowed operands a permutation. (The masked forms, all lanes
+// set, start from zeros rather than an undefined register, which GCC's own
+// headers would have it warn of.)
 __attribute__((target("avx512f,avx512dq,avx512vl"))) void FillWith512(uint64_t state,
                                                                       uint32_t* block) {
-  FillVectors<Lanes64x8, Lanes32x8, 4>(state, block);
+  constexpr int kGroups = 4;
+  constexpr int kWidth = 8;
+  constexpr int kAll = kWidth * kGroups;
+  constexpr Jump kJump = JumpOf(kAll);
+  static_assert(kRandomBlock % kAll == 0);
+  Lanes64x8 lanes[kGroups];
+  for (int g = 0; g < kGroups; ++g) {
+    for (int j = 0; j < kWidth; ++j) {
+      lanes[g][j] = state;
+      state = Pcg32::Step(state);
+    }
+  }
+  for (int i = 0; i < kRandomBlock; i += kAll) {
+    for (int g = 0; g < kGroups; ++g) {
+      const Lanes64x8 old = lanes[g];
+      const Lanes64x8 xorshifted = ((old >> 18) ^ old) >> 27;
+      const Lanes64x8 rot = old >> 59;
+      const __m512i turned = _mm512_maskz_rorv_epi32(0xFFFF, reinterpret_cast<__m512i>(xorshifted),
+                                                     reinterpret_cast<__m512i>(rot));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(block + i + g * kWidth),
+                          _mm512_maskz_cvtepi64_epi32(0xFF, turned));
+      lanes[g] = old * kJump.multiplier + kJump.increment;
+    }
+  }
 }
 
 // 256-bit registers, where each 64-bit product is made of 32-bit ones.
