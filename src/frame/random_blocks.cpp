@@ -62,9 +62,9 @@ template <typename Lanes64, typename Lanes32, int kGroups>
   constexpr Jump kJump = JumpOf(kAll);
   static_assert(kRandomBlock % kAll == 0);
   Lanes64 lanes[kGroups];
-  for (int g = 0; g < kGroups; ++g) {
+  for (Lanes64& group : lanes) {
     for (int j = 0; j < kWidth; ++j) {
-      lanes[g][j] = state;
+      group[j] = state;
       state = Pcg32::Step(state);
     }
   }
@@ -100,9 +100,9 @@ __attribute__((target("avx512f,avx512dq,avx512vl"))) void FillWith512(uint64_t s
   constexpr Jump kJump = JumpOf(kAll);
   static_assert(kRandomBlock % kAll == 0);
   Lanes64x8 lanes[kGroups];
-  for (int g = 0; g < kGroups; ++g) {
+  for (Lanes64x8& group : lanes) {
     for (int j = 0; j < kWidth; ++j) {
-      lanes[g][j] = state;
+      group[j] = state;
       state = Pcg32::Step(state);
     }
   }
