@@ -51,6 +51,20 @@ void FillBlockInLanes(uint64_t state, uint32_t* block) {
 namespace {
 
 #ifdef TOVAK_WIDE_BLOCKS
+// The lanes' first states: successive states, lane by lane, register by
+// register, so that the block's values come out in their serial order.
+// Inlined into the fills, whose targets give the registers.
+template <typename Lanes64, int kGroups>
+[[gnu::always_inline]] inline void FirstStates(uint64_t state, Lanes64 (&lanes)[kGroups]) {
+  constexpr int kWidth = static_cast<int>(sizeof(Lanes64) / sizeof(uint64_t));
+  for (Lanes64& group : lanes) {
+    for (int j = 0; j < kWidth; ++j) {
+      group[j] = state;
+      state = Pcg32::Step(state);
+    }
+  }
+}
+
 // Lanes in vector registers, `kGroups` registers of `Lanes64` side by side
 // so that one register's multiply need not wait for the one before it.
 // Inlined into each caller, whose target lets the compiler use the wider
@@ -62,12 +76,7 @@ template <typename Lanes64, typename Lanes32, int kGroups>
   constexpr Jump kJump = JumpOf(kAll);
   static_assert(kRandomBlock % kAll == 0);
   Lanes64 lanes[kGroups];
-  for (Lanes64& group : lanes) {
-    for (int j = 0; j < kWidth; ++j) {
-      group[j] = state;
-      state = Pcg32::Step(state);
-    }
-  }
+  FirstStates(state, lanes);
   for (int i = 0; i < kRandomBlock; i += kAll) {
     for (int g = 0; g < kGroups; ++g) {
       const Lanes64 old = lanes[g];
@@ -100,12 +109,7 @@ __attribute__((target("avx512f,avx512dq,avx512vl"))) void FillWith512(uint64_t s
   constexpr Jump kJump = JumpOf(kAll);
   static_assert(kRandomBlock % kAll == 0);
   Lanes64x8 lanes[kGroups];
-  for (Lanes64x8& group : lanes) {
-    for (int j = 0; j < kWidth; ++j) {
-      group[j] = state;
-      state = Pcg32::Step(state);
-    }
-  }
+  FirstStates(state, lanes);
   for (int i = 0; i < kRandomBlock; i += kAll) {
     for (int g = 0; g < kGroups; ++g) {
       const Lanes64x8 old = lanes[g];

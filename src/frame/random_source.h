@@ -51,6 +51,11 @@ struct Pcg32 {
 
   static constexpr uint64_t Step(uint64_t state) { return state * kMultiplier + kIncrement; }
 
+  // The state of stream 54 after seeding, as PCG32's own reference code
+  // seeds a stream, so that its reference outputs hold here too (the tests
+  // check seed 42).
+  static constexpr uint64_t Seeded(uint32_t seed) { return Step(Step(0) + seed); }
+
   // XSH RR: the output that the state before a step yields.
   static constexpr uint32_t Output(uint64_t old) {
     const auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
@@ -105,13 +110,8 @@ class RandomSource : public Pcg32 {
   static constexpr int kBlock = kRandomBlock;  // values made at a time
   static constexpr int kMaxAhead = 32;         // values a loop may look at before taking
 
-  // Stream 54, seeded as PCG32's own reference code seeds a stream, so that
-  // its reference outputs hold here too (the tests check seed 42).
   void Seed(uint32_t seed) {
-    state_ = 0;
-    state_ = Step(state_);
-    state_ += seed;
-    state_ = Step(state_);
+    state_ = Seeded(seed);
     origin_ = state_;
     next_ = 0;
     end_ = 0;
@@ -186,13 +186,8 @@ class RandomSource : public Pcg32 {
  public:
   static constexpr bool kInBlocks = false;
 
-  // Stream 54, seeded as PCG32's own reference code seeds a stream, so that
-  // its reference outputs hold here too (the tests check seed 42).
   void Seed(uint32_t seed) {
-    state_ = 0;
-    state_ = Step(state_);
-    state_ += seed;
-    state_ = Step(state_);
+    state_ = Seeded(seed);
     origin_ = state_;
   }
 
