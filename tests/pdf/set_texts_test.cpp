@@ -1,8 +1,10 @@
 // Texts drawn from their set glyphs make the same PDF, byte for byte, as
-// texts drawn by pango one at a time: the glyphs, their places, their
-// characters and the font subsets they land in. Both documents are made
-// here side by side from one list of texts, some repeated (drawn from the
-// set texts a second time), in several fonts, sizes and scripts.
+// texts drawn by pango one at a time in the order a page writes them (font
+// by font; a text of several fonts whole, where it comes): the glyphs,
+// their places, their characters and the font subsets they land in. Both
+// documents are made here side by side from one list of texts, some
+// repeated (drawn from the set texts a second time), in several fonts,
+// sizes and scripts.
 #include "pdf/set_texts.h"
 
 #include <cairo-pdf.h>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +28,45 @@ struct Text {
   double x_mm, top_mm;
   std::string text;
 };
+
+// `texts` in the order a page writes them: those of one font together, in
+// the order the fonts come, up to a text of several fonts or one pango draws
+// itself, which comes where it stands.
+template <typename Find>
+std::vector<const Text*> InWrittenOrder(const std::vector<Text>& texts, Find find) {
+  std::vector<const Text*> written;
+  std::vector<const Text*> waiting;
+  std::vector<cairo_scaled_font_t*> waiting_fonts;
+  const auto write_waiting = [&] {
+    std::vector<cairo_scaled_font_t*> fonts;  // in the order they come
+    for (cairo_scaled_font_t* font : waiting_fonts) {
+      if (std::find(fonts.begin(), fonts.end(), font) == fonts.end()) fonts.push_back(font);
+    }
+    for (cairo_scaled_font_t* font : fonts) {
+      for (std::size_t i = 0; i < waiting.size(); ++i) {
+        if (waiting_fonts[i] == font) written.push_back(waiting[i]);
+      }
+    }
+    waiting.clear();
+    waiting_fonts.clear();
+  };
+  for (const Text& t : texts) {
+    const SetTexts::Set* set = find(t);
+    const bool one_font = set->drawable && std::all_of(set->runs.begin(), set->runs.end(),
+                                                       [&](const GlyphRun& run) {
+                                                         return run.font == set->runs[0].font;
+                                                       });
+    if (one_font) {
+      waiting.push_back(&t);
+      waiting_fonts.push_back(set->runs[0].font);
+      continue;
+    }
+    write_waiting();
+    written.push_back(&t);
+  }
+  write_waiting();
+  return written;
+}
 
 // A document of `pages` pages, each with every text, drawn by pango or
 // from the set texts; returns the PDF's bytes.
@@ -58,24 +100,32 @@ std::string MakeDocument(const std::vector<Text>& texts, int pages, bool from_se
   {
     SetTexts set_texts;
     PageGlyphs page_glyphs;
+    const auto find = [&](const Text& t) {
+      const SetTexts::Set* set = set_texts.Find(t.style, t.size_mm, false, t.text);
+      if (set == nullptr) {
+        set_text(t);
+        set = &set_texts.Add(layout);
+      }
+      return set;
+    };
     for (int page = 0; page < pages; ++page) {
       cairo_save(cr);
       cairo_scale(cr, 72.0 / 25.4, 72.0 / 25.4);  // millimetres, as the writer draws
       cairo_translate(cr, 12.0, 23.5);
       if (page == 0) pango_cairo_update_layout(cr, layout);
       set_texts.StartPage();
-      for (const Text& t : texts) {
-        if (!from_set_texts) {
-          set_text(t);
-          cairo_move_to(cr, t.x_mm, t.top_mm);
+      if (!from_set_texts) {
+        for (const Text* t : InWrittenOrder(texts, find)) {
+          set_text(*t);
+          cairo_move_to(cr, t->x_mm, t->top_mm);
           pango_cairo_show_layout(cr, layout);
-          continue;
         }
-        const SetTexts::Set* set = set_texts.Find(t.style, t.size_mm, false, t.text);
-        if (set == nullptr) {
-          set_text(t);
-          set = &set_texts.Add(layout);
-        }
+        cairo_restore(cr);
+        cairo_show_page(cr);
+        continue;
+      }
+      for (const Text& t : texts) {
+        const SetTexts::Set* set = find(t);
         if (!set->drawable) {
           page_glyphs.Draw(cr);
           set_text(t);
