@@ -52,10 +52,10 @@ std::vector<const Text*> InWrittenOrder(const std::vector<Text>& texts, Find fin
   };
   for (const Text& t : texts) {
     const SetTexts::Set* set = find(t);
-    const bool one_font = set->drawable && std::all_of(set->runs.begin(), set->runs.end(),
-                                                       [&](const GlyphRun& run) {
-                                                         return run.font == set->runs[0].font;
-                                                       });
+    const bool one_font =
+        set->drawable && std::all_of(set->runs.begin(), set->runs.end(), [&](const GlyphRun& run) {
+          return run.font == set->runs[0].font;
+        });
     if (one_font) {
       waiting.push_back(&t);
       waiting_fonts.push_back(set->runs[0].font);
