@@ -82,11 +82,28 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
   fresh[8] = static_cast<uint8_t>(leading >> 8);
   uint32_t lead_digit[kMaxChainTerms];
 #if !TOVAK_RANDOM_BLOCKS
-  for (uint32_t i = 0; i < static_cast<uint32_t>(n);) {
-    const auto d = static_cast<uint32_t>(random.Below(9));
+  // Stepping the generator, the draws come two to a look (AheadTwo), so
+  // that the loop waits on one step for every two draws; the second is
+  // taken only when the first leaves the loop going on. (value >> 1) % 9
+  // comes from the value's fraction, as from blocks below.
+  constexpr SmallBound kNine(9);
+  auto lead_of = [&](uint32_t value) { return static_cast<uint32_t>(kNine.OfValue(value)); };
+  for (uint32_t i = 0;;) {
+    const ValuePair values = random.AheadTwo();
+    const uint32_t d = lead_of(values.first);
     lead_digit[i] = d;
     i += fresh[d];
     fresh[d] = 0;
+    if (i >= static_cast<uint32_t>(n)) {
+      random.Take(1);
+      break;
+    }
+    const uint32_t e = lead_of(values.second);
+    lead_digit[i] = e;
+    i += fresh[e];
+    fresh[e] = 0;
+    random.Take(2);
+    if (i >= static_cast<uint32_t>(n)) break;
   }
 #else
   // (value >> 1) % 9 from the value's fraction, in fewer instructions than

@@ -223,6 +223,11 @@ class RandomSource : public Pcg32 {
     return {Output(old), Output(Step(old))};
   }
 
+  // The next two values, none taken yet; Take(count) then takes the first
+  // `count` of them (1 or 2), as `count` calls of Next32() would.
+  ValuePair AheadTwo() const { return {Output(state_), Output(Step(state_))}; }
+  void Take(int count) { state_ = count == 2 ? StepTwice(state_) : Step(state_); }
+
   // A draw reduced to 0 to bound - 1 by Draw() % bound: the one way the
   // generators draw, so that every draw of a sheet can be found by its name.
   int32_t Below(int32_t bound) { return Draw() % bound; }
