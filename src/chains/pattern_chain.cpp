@@ -53,6 +53,31 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
   }
   int pick[10];
   for (int p = size - 1; p >= 0; --p) pick[pool[p]] = p;  // the first occurrences
+#if !TOVAK_RANDOM_BLOCKS
+  // The later occurrence at the lowest bit of r takes the place when the
+  // draw that `value` makes is 0 modulo 3. A mask, not a conditional: the
+  // compiler would branch on a draw. Stepping the generator, the draws come
+  // two to a look (AheadTwo), so that the loop waits on one step for every
+  // two draws; the second is taken only when a repeat is left for it.
+  auto replace = [&](uint32_t r, uint32_t value) {
+    const int p = std::countr_zero(r);
+    const int d = pool[p];
+    const int keep = -static_cast<int>((value >> 1) % 3u != 0);
+    pick[d] = p + ((pick[d] - p) & keep);
+  };
+  for (uint32_t r = repeats; r != 0;) {
+    const ValuePair values = random.AheadTwo();
+    replace(r, values.first);
+    r &= r - 1;
+    if (r == 0) {
+      random.Take(1);
+      break;
+    }
+    replace(r, values.second);
+    r &= r - 1;
+    random.Take(2);
+  }
+#else
   for (uint32_t r = repeats; r != 0; r &= r - 1) {
     const int p = std::countr_zero(r);
     const int d = pool[p];
@@ -60,6 +85,7 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
     const int keep = -static_cast<int>(random.Below(3) != 0);
     pick[d] = p + ((pick[d] - p) & keep);
   }
+#endif
 
   if (LeadingDigitsIn(seen) < n) return 0;
 
@@ -82,10 +108,10 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
   fresh[8] = static_cast<uint8_t>(leading >> 8);
   uint32_t lead_digit[kMaxChainTerms];
 #if !TOVAK_RANDOM_BLOCKS
-  // Stepping the generator, the draws come two to a look (AheadTwo), so
-  // that the loop waits on one step for every two draws; the second is
-  // taken only when the first leaves the loop going on. (value >> 1) % 9
-  // comes from the value's fraction, as from blocks below.
+  // Stepping the generator, the draws come two to a look, as the repeats'
+  // draws above; the second is taken only when the first leaves the loop
+  // going on. (value >> 1) % 9 comes from the value's fraction, as from
+  // blocks below.
   constexpr SmallBound kNine(9);
   auto lead_of = [&](uint32_t value) { return static_cast<uint32_t>(kNine.OfValue(value)); };
   for (uint32_t i = 0;;) {
