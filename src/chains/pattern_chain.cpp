@@ -156,9 +156,10 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
   // Every chosen digit not yet at a start moves onto a free start, in order:
   // the i-th such digit to the i-th free start (the free starts in pool
   // order are the terms' order). Which leads already sit on a start goes
-  // either way at random, so a lead that stays makes an exchange of position
-  // 0 with itself rather than a branch. The positions exchanged are all
-  // different, so each exchange is made as soon as it is known.
+  // either way at random, so a lead that stays is exchanged with itself
+  // rather than branched on. No two exchanges share a position (the leads
+  // differ, and a free start holds no lead), so none waits on the stores of
+  // the one before it.
   int lead[kMaxChainTerms];
   uint32_t leads = 0;
   for (int i = 0; i < n; ++i) {
@@ -169,8 +170,8 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
   for (int i = 0; i < n; ++i) {
     const uint32_t moves = ((starts >> lead[i]) & 1u) ^ 1u;
     const int use = -static_cast<int>(moves);
-    const int to = std::countr_zero(free_starts | 0x80000000u);
-    std::swap(pool[to & use], pool[lead[i] & use]);
+    const int to = lead[i] + ((std::countr_zero(free_starts | 0x80000000u) - lead[i]) & use);
+    std::swap(pool[to], pool[lead[i]]);
     free_starts &= free_starts - moves;
   }
 
