@@ -124,6 +124,39 @@ TEST(RandomSource, BelowIfDrawsOnlyWhenTaken) {
   EXPECT_EQ(conditional.Next32(), plain.Next32());
 }
 
+// Two values from one look run on with the single steps, mixed in any
+// order: the values are the serial generator's and the count counts those
+// taken, a look ahead taking none until told how many.
+TEST(RandomSource, PairsGiveTheSerialValues) {
+  for (const uint32_t seed : {0u, 42u, 0xffffffffu}) {
+    RandomSource r;
+    r.Seed(seed);
+    const std::vector<uint32_t> serial = SerialValues(RandomSource::Seeded(seed), 3000);
+    std::vector<uint32_t> got;
+    for (int i = 0; got.size() + 2 <= serial.size(); ++i) {
+      const int way = (i * 7919) % 4;
+      if (way == 0) {
+        got.push_back(r.Next32());
+      } else if (way == 1) {
+        const ValuePair pair = r.NextTwo();
+        got.push_back(pair.first);
+        got.push_back(pair.second);
+      } else {
+        const ValuePair ahead = r.AheadTwo();
+        ASSERT_EQ(r.draws(), got.size());
+        got.push_back(ahead.first);
+        if (way == 3) got.push_back(ahead.second);
+        r.Take(way - 1);
+      }
+      ASSERT_EQ(r.draws(), got.size()) << seed << " at " << i;
+    }
+    ASSERT_GE(got.size() + 1, serial.size());
+    const std::vector<uint32_t> expected(serial.begin(),
+                                         serial.begin() + static_cast<std::ptrdiff_t>(got.size()));
+    EXPECT_EQ(got, expected) << seed;
+  }
+}
+
 // The values come in blocks; whichever way a block is made, it must hold the
 // serial generator's values, and the values, the count and a copy must run
 // on across the blocks' edges as if there were none.

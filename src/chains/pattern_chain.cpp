@@ -53,6 +53,31 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
   }
   int pick[10];
   for (int p = size - 1; p >= 0; --p) pick[pool[p]] = p;  // the first occurrences
+#if !TOVAK_RANDOM_BLOCKS
+  // The later occurrence at the lowest bit of r takes the place when the
+  // draw that `value` makes is 0 modulo 3. A mask, not a conditional: the
+  // compiler would branch on a draw. Stepping the generator, the draws come
+  // two to a look (AheadTwo), so that the loop waits on one step for every
+  // two draws; the second is taken only when a repeat is left for it.
+  auto replace = [&](uint32_t r, uint32_t value) {
+    const int p = std::countr_zero(r);
+    const int d = pool[p];
+    const int keep = -static_cast<int>((value >> 1) % 3u != 0);
+    pick[d] = p + ((pick[d] - p) & keep);
+  };
+  for (uint32_t r = repeats; r != 0;) {
+    const ValuePair values = random.AheadTwo();
+    replace(r, values.first);
+    r &= r - 1;
+    if (r == 0) {
+      random.Take(1);
+      break;
+    }
+    replace(r, values.second);
+    r &= r - 1;
+    random.Take(2);
+  }
+#else
   for (uint32_t r = repeats; r != 0; r &= r - 1) {
     const int p = std::countr_zero(r);
     const int d = pool[p];
@@ -60,6 +85,7 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
     const int keep = -static_cast<int>(random.Below(3) != 0);
     pick[d] = p + ((pick[d] - p) & keep);
   }
+#endif
 
   if (LeadingDigitsIn(seen) < n) return 0;
 
@@ -82,11 +108,28 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
   fresh[8] = static_cast<uint8_t>(leading >> 8);
   uint32_t lead_digit[kMaxChainTerms];
 #if !TOVAK_RANDOM_BLOCKS
-  for (uint32_t i = 0; i < static_cast<uint32_t>(n);) {
-    const auto d = static_cast<uint32_t>(random.Below(9));
+  // Stepping the generator, the draws come two to a look, as the repeats'
+  // draws above; the second is taken only when the first leaves the loop
+  // going on. (value >> 1) % 9 comes from the value's fraction, as from
+  // blocks below.
+  constexpr SmallBound kNine(9);
+  auto lead_of = [&](uint32_t value) { return static_cast<uint32_t>(kNine.OfValue(value)); };
+  for (uint32_t i = 0;;) {
+    const ValuePair values = random.AheadTwo();
+    const uint32_t d = lead_of(values.first);
     lead_digit[i] = d;
     i += fresh[d];
     fresh[d] = 0;
+    if (i >= static_cast<uint32_t>(n)) {
+      random.Take(1);
+      break;
+    }
+    const uint32_t e = lead_of(values.second);
+    lead_digit[i] = e;
+    i += fresh[e];
+    fresh[e] = 0;
+    random.Take(2);
+    if (i >= static_cast<uint32_t>(n)) break;
   }
 #else
   // (value >> 1) % 9 from the value's fraction, in fewer instructions than
@@ -113,9 +156,10 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
   // Every chosen digit not yet at a start moves onto a free start, in order:
   // the i-th such digit to the i-th free start (the free starts in pool
   // order are the terms' order). Which leads already sit on a start goes
-  // either way at random, so a lead that stays makes an exchange of position
-  // 0 with itself rather than a branch. The positions exchanged are all
-  // different, so each exchange is made as soon as it is known.
+  // either way at random, so a lead that stays is exchanged with itself
+  // rather than branched on. No two exchanges share a position (the leads
+  // differ, and a free start holds no lead), so none waits on the stores of
+  // the one before it.
   int lead[kMaxChainTerms];
   uint32_t leads = 0;
   for (int i = 0; i < n; ++i) {
@@ -126,8 +170,8 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
   for (int i = 0; i < n; ++i) {
     const uint32_t moves = ((starts >> lead[i]) & 1u) ^ 1u;
     const int use = -static_cast<int>(moves);
-    const int to = std::countr_zero(free_starts | 0x80000000u);
-    std::swap(pool[to & use], pool[lead[i] & use]);
+    const int to = lead[i] + ((std::countr_zero(free_starts | 0x80000000u) - lead[i]) & use);
+    std::swap(pool[to], pool[lead[i]]);
     free_starts &= free_starts - moves;
   }
 

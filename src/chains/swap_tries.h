@@ -45,8 +45,8 @@ TOVAK_SHUFFLE_INLINE int32_t MakeTries(RandomSource& random, const SmallBound& p
 #else
   {
     for (int32_t t = 0; t < tries; ++t) {
-      const uint32_t u = random.Next32();
-      twice += SwapTry(positions, items, u, random.Next32());
+      const ValuePair values = random.NextTwo();
+      twice += SwapTry(positions, items, values.first, values.second);
     }
   }
 #endif

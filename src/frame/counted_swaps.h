@@ -49,8 +49,16 @@ TOVAK_SHUFFLE_INLINE void MakeCountedSwaps(RandomSource& random, int32_t size, i
                                            Counts counts, Exchange exchange) {
   const DrawBound positions(size);
   for (int32_t made = 0; made < swaps;) {
+#if TOVAK_RANDOM_BLOCKS
     const int32_t a = random.Below(positions);
     const int32_t b = random.Below(positions);
+#else
+    // Both values of the try from one look at the generator, which then
+    // waits on one step per try instead of two.
+    const ValuePair values = random.NextTwo();
+    const int32_t a = positions.Remainder(static_cast<int32_t>(values.first >> 1));
+    const int32_t b = positions.Remainder(static_cast<int32_t>(values.second >> 1));
+#endif
     if (!counts(a, b)) continue;
     exchange(a, b);
     ++made;

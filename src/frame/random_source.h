@@ -44,12 +44,24 @@ class DrawBound {
 // The values a block of the random source holds.
 inline constexpr int kRandomBlock = 1024;
 
+// Two values of the source, in the order drawn.
+struct ValuePair {
+  uint32_t first;
+  uint32_t second;
+};
+
 // The generator itself, shared by both ways of drawing from it.
 struct Pcg32 {
   static constexpr uint64_t kMultiplier = 6364136223846793005ULL;
   static constexpr uint64_t kIncrement = (uint64_t{54} << 1) | 1u;
 
   static constexpr uint64_t Step(uint64_t state) { return state * kMultiplier + kIncrement; }
+
+  // Two steps as one: Step(Step(state)) = state * kMultiplier^2 +
+  // kIncrement * (kMultiplier + 1), modulo 2^64.
+  static constexpr uint64_t kMultiplier2 = kMultiplier * kMultiplier;
+  static constexpr uint64_t kIncrement2 = kIncrement * (kMultiplier + 1);
+  static constexpr uint64_t StepTwice(uint64_t state) { return state * kMultiplier2 + kIncrement2; }
 
   // The state of stream 54 after seeding, as PCG32's own reference code
   // seeds a stream, so that its reference outputs hold here too (the tests
@@ -199,6 +211,22 @@ class RandomSource : public Pcg32 {
 
   // One draw: the top 31 bits of the next value, 0 to 2^31 - 1.
   int32_t Draw() { return static_cast<int32_t>(Next32() >> 1); }
+
+  // The next two values, as two calls of Next32() would yield them. The
+  // state after both is stepped from the one before them by its own
+  // multiply and add, beside the step to the second value's state, so that
+  // a loop of two draws per turn waits on one multiply and add per turn
+  // rather than two.
+  ValuePair NextTwo() {
+    const uint64_t old = state_;
+    state_ = StepTwice(old);
+    return {Output(old), Output(Step(old))};
+  }
+
+  // The next two values, none taken yet; Take(count) then takes the first
+  // `count` of them (1 or 2), as `count` calls of Next32() would.
+  ValuePair AheadTwo() const { return {Output(state_), Output(Step(state_))}; }
+  void Take(int count) { state_ = count == 2 ? StepTwice(state_) : Step(state_); }
 
   // A draw reduced to 0 to bound - 1 by Draw() % bound: the one way the
   // generators draw, so that every draw of a sheet can be found by its name.
