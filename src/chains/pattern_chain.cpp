@@ -113,21 +113,21 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
   // going on. (value >> 1) % 9 comes from the value's fraction, as from
   // blocks below.
   constexpr SmallBound kNine(9);
-  auto lead_of = [&](uint32_t value) { return static_cast<uint32_t>(kNine.OfValue(value)); };
-  for (uint32_t i = 0;;) {
-    const ValuePair values = random.AheadTwo();
-    const uint32_t d = lead_of(values.first);
+  uint32_t i = 0;
+  auto lead_from = [&](uint32_t value) {
+    const auto d = static_cast<uint32_t>(kNine.OfValue(value));
     lead_digit[i] = d;
     i += fresh[d];
     fresh[d] = 0;
+  };
+  for (;;) {
+    const ValuePair values = random.AheadTwo();
+    lead_from(values.first);
     if (i >= static_cast<uint32_t>(n)) {
       random.Take(1);
       break;
     }
-    const uint32_t e = lead_of(values.second);
-    lead_digit[i] = e;
-    i += fresh[e];
-    fresh[e] = 0;
+    lead_from(values.second);
     random.Take(2);
     if (i >= static_cast<uint32_t>(n)) break;
   }
