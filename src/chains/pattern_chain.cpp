@@ -113,23 +113,24 @@ TOVAK_SHUFFLE_INLINE int Compose(RandomSource& random, int32_t* pool, const int 
   // going on. (value >> 1) % 9 comes from the value's fraction, as from
   // blocks below.
   constexpr SmallBound kNine(9);
-  uint32_t i = 0;
-  auto lead_from = [&](uint32_t value) {
-    const auto d = static_cast<uint32_t>(kNine.OfValue(value));
-    lead_digit[i] = d;
-    i += fresh[d];
-    fresh[d] = 0;
-  };
-  for (;;) {
+  for (uint32_t placed = 0;;) {
+    // The lead of `value` in the next place; 1 when its digit is new there.
+    auto lead_from = [&](uint32_t value) {
+      const auto d = static_cast<uint32_t>(kNine.OfValue(value));
+      lead_digit[placed] = d;
+      const uint32_t is_new = fresh[d];
+      fresh[d] = 0;
+      return is_new;
+    };
     const ValuePair values = random.AheadTwo();
-    lead_from(values.first);
-    if (i >= static_cast<uint32_t>(n)) {
+    placed += lead_from(values.first);
+    if (placed >= static_cast<uint32_t>(n)) {
       random.Take(1);
       break;
     }
-    lead_from(values.second);
+    placed += lead_from(values.second);
     random.Take(2);
-    if (i >= static_cast<uint32_t>(n)) break;
+    if (placed >= static_cast<uint32_t>(n)) break;
   }
 #else
   // (value >> 1) % 9 from the value's fraction, in fewer instructions than
